@@ -1,0 +1,84 @@
+# Test programs run under Wine, each inside a private prefix of this build.
+
+set(VOCARO_WINE_DIR "${CMAKE_BINARY_DIR}/wine")
+
+# doctest is given to the cross compiler alone, never /usr/include as a whole.
+set(VOCARO_DOCTEST_INCLUDE "${CMAKE_BINARY_DIR}/doctest-include")
+file(MAKE_DIRECTORY "${VOCARO_DOCTEST_INCLUDE}/doctest")
+file(CREATE_LINK /usr/include/doctest/doctest.h
+     "${VOCARO_DOCTEST_INCLUDE}/doctest/doctest.h" SYMBOLIC)
+
+add_library(doctest_main OBJECT "${PROJECT_SOURCE_DIR}/tests/doctest_main.cpp")
+target_include_directories(doctest_main PUBLIC "${VOCARO_DOCTEST_INCLUDE}" "${PROJECT_SOURCE_DIR}")
+target_compile_definitions(doctest_main PUBLIC DOCTEST_CONFIG_NO_MULTITHREADING)
+
+# vocaro_wine_prefix(NAME [LOCALE l] [VERSION v] [ARCH a])
+# Defines the fixture prefix_NAME: a prefix made before its first test and
+# ended after its last.
+function(vocaro_wine_prefix name)
+  cmake_parse_arguments(P "" "LOCALE;VERSION;ARCH" "" ${ARGN})
+  set(dir "${VOCARO_WINE_DIR}/${name}")
+  set(opts)
+  if(P_LOCALE)
+    list(APPEND opts --locale ${P_LOCALE})
+  endif()
+  if(P_VERSION)
+    list(APPEND opts --version ${P_VERSION})
+  endif()
+  if(P_ARCH)
+    list(APPEND opts --arch ${P_ARCH})
+  endif()
+  add_test(NAME prefix_${name}_up
+           COMMAND "${PROJECT_SOURCE_DIR}/scripts/wine-prefix" up "${dir}" ${opts})
+  add_test(NAME prefix_${name}_down
+           COMMAND "${PROJECT_SOURCE_DIR}/scripts/wine-prefix" down "${dir}")
+  set_tests_properties(prefix_${name}_up PROPERTIES FIXTURES_SETUP prefix_${name} TIMEOUT 180)
+  set_tests_properties(prefix_${name}_down PROPERTIES FIXTURES_CLEANUP prefix_${name})
+endfunction()
+
+vocaro_wine_prefix(main)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/wine-run" CACHE FILEPATH "" FORCE)
+set(VOCARO_PREFIX_DIR "${VOCARO_WINE_DIR}/main")
+configure_file("${PROJECT_SOURCE_DIR}/scripts/wine-run.in" "${CMAKE_BINARY_DIR}/wine-run"
+               @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Properties every test of a prefix gets.
+function(_vocaro_prefix_properties test prefix timeout)
+  set_tests_properties(${test} PROPERTIES
+    FIXTURES_REQUIRED prefix_${prefix}
+    ENVIRONMENT "PREFIX_DIR=${VOCARO_WINE_DIR}/${prefix};VOCARO_BIN=${CMAKE_BINARY_DIR}/bin;VOCARO_BUILD=${CMAKE_BINARY_DIR};VOCARO_SOURCE=${PROJECT_SOURCE_DIR}"
+    TIMEOUT ${timeout})
+endfunction()
+
+# vocaro_test(NAME SOURCES files... [LIBS libs...] [PREFIX p] [TIMEOUT s])
+# A doctest program run in a prefix (default: main).
+function(vocaro_test name)
+  cmake_parse_arguments(T "" "PREFIX;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_PREFIX)
+    set(T_PREFIX main)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:doctest_main>)
+  target_include_directories(${name} PRIVATE "${VOCARO_DOCTEST_INCLUDE}" "${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE DOCTEST_CONFIG_NO_MULTITHREADING)
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  _vocaro_prefix_properties(${name} ${T_PREFIX} ${T_TIMEOUT})
+endfunction()
+
+# vocaro_script_test(NAME COMMAND cmd... [PREFIX p] [TIMEOUT s])
+# A test driven from the Linux side (a shell script that runs programs in the prefix).
+function(vocaro_script_test name)
+  cmake_parse_arguments(T "" "PREFIX;TIMEOUT" "COMMAND" ${ARGN})
+  if(NOT T_PREFIX)
+    set(T_PREFIX main)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name} COMMAND ${T_COMMAND})
+  _vocaro_prefix_properties(${name} ${T_PREFIX} ${T_TIMEOUT})
+endfunction()

@@ -1,0 +1,36 @@
+// standin/device/StandinClient.h
+// Test-side access to the stand-in effect driver: plug and unplug the device
+// (start and stop the driver's service, register the supported headsets) and
+// read back what the driver received. Used by the device fixture program and
+// by the tests; nothing of the system links it.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+#include "StandinProtocol.h"
+
+namespace standin {
+
+// The service that loads Vocaro.sys. The driver package installs the same name.
+extern const wchar_t kServiceName[];
+
+// The instance ids of the two supported headsets as the fixture registers them.
+extern const wchar_t *const kHeadsetInstanceIds[2];
+
+// Each returns an empty text on success and says why otherwise.
+std::wstring RegisterHeadsets();
+std::wstring Plug();     // RegisterHeadsets, create the service if needed, start it
+std::wstring Unplug();   // stop the service; the control device goes away
+std::wstring ClearLog();
+std::wstring SetReject(bool on);
+std::wstring ReadLog(std::vector<StandinRequest> &requests, unsigned *total = nullptr);
+std::wstring ReadSettings(StandinSettings &settings);
+
+// True while the control device can be opened.
+bool DevicePresent();
+
+// Name of a control code ("SetEqualizer", ...) and a readable form of one request.
+std::wstring RequestName(unsigned code);
+std::wstring Describe(const StandinRequest &request);
+
+}  // namespace standin
