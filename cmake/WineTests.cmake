@@ -36,7 +36,12 @@ function(vocaro_wine_prefix name)
   set_tests_properties(prefix_${name}_down PROPERTIES FIXTURES_CLEANUP prefix_${name})
 endfunction()
 
-vocaro_wine_prefix(main)
+# The prefixes tests can ask for; each is made only when a selected test needs it.
+vocaro_wine_prefix(main)                              # Windows 7, C locale
+vocaro_wine_prefix(zh_tw LOCALE zh_TW.UTF-8)          # system language 0x0404, code page 950
+vocaro_wine_prefix(zh_cn LOCALE zh_CN.UTF-8)          # system language 0x0804, code page 936
+vocaro_wine_prefix(winxp VERSION winxp)               # Windows XP (5.1)
+vocaro_wine_prefix(win64 ARCH win64)                  # 64-bit Windows: IsWow64Process is true
 
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/wine-run" CACHE FILEPATH "" FORCE)
 set(VOCARO_PREFIX_DIR "${VOCARO_WINE_DIR}/main")
