@@ -1,0 +1,48 @@
+// core/DriverChannel.cpp
+#include "core/DriverChannel.h"
+
+const wchar_t ControlDevicePath[] = L"\\\\.\\VocaroCIDO";
+
+DriverChannel::DriverChannel() : handle_(nullptr) {}
+
+DriverChannel::~DriverChannel() { Close(); }
+
+int32_t DriverChannel::Open() {
+  Close();
+  HANDLE handle = CreateFileW(ControlDevicePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return CHANNEL_OPEN_FAILED;
+  handle_ = handle;
+  return CHANNEL_OK;
+}
+
+int32_t DriverChannel::Close() {
+  if (handle_) {
+    CloseHandle(handle_);
+    handle_ = nullptr;
+  }
+  return CHANNEL_OK;
+}
+
+int32_t DriverChannel::SetEqualizer(const void *data, DWORD size) {
+  return Send(IOCTL_VOCARO_SET_EQUALIZER, data, size);
+}
+
+int32_t DriverChannel::SetEffects(const EffectFlags *flags) {
+  return Send(IOCTL_VOCARO_SET_EFFECTS, flags, sizeof(EffectFlags));
+}
+
+int32_t DriverChannel::SetSurroundLevel(const double *level) {
+  return Send(IOCTL_VOCARO_SET_SURROUND, level, sizeof(double));
+}
+
+int32_t DriverChannel::Activate() { return Send(IOCTL_VOCARO_ACTIVATE, nullptr, 0); }
+
+int32_t DriverChannel::Send(DWORD code, const void *input, DWORD size) {
+  if (!handle_) return CHANNEL_NOT_OPEN;
+  DWORD returned = 0;  // no output buffer; the count is not looked at
+  if (!DeviceIoControl(handle_, code, const_cast<void *>(input), size, nullptr, 0, &returned,
+                       nullptr))
+    return CHANNEL_REQUEST_FAILED;
+  return CHANNEL_OK;
+}

@@ -1,0 +1,16 @@
+// core/EffectSettings.cpp
+#include "core/EffectSettings.h"
+#include "core/SettingsStore.h"
+
+EffectSettings LoadEffectSettings() {
+  EffectSettings settings;
+  settings.boost = SettingsStore::LoadBoost() ? 1 : 0;
+  settings.surround = SettingsStore::LoadSurround();
+  for (int band = 0; band < kBandCount; ++band)
+    settings.bandLevels[band] = SettingsStore::LoadBandValue(band) - BandOffset;
+  return settings;
+}
+
+void ApplyPresetLevels(EffectSettings &settings, const int32_t (&levels)[kBandCount]) {
+  for (int band = 0; band < kBandCount; ++band) settings.bandLevels[band] = levels[band];
+}

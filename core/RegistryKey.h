@@ -1,0 +1,50 @@
+// core/RegistryKey.h
+// The class every registry access goes through: a root key and a remembered
+// sub-key path. No handle is held between operations: each one opens the
+// key, does one thing and closes it again.
+#pragma once
+#include <windows.h>
+#include <string>
+
+// ReadString queries into this many wide characters.
+constexpr DWORD kReadStringChars = 256;
+// WriteString refuses texts longer than this many characters.
+constexpr size_t kWriteStringMaxChars = 254;
+
+// The text held in REG_SZ/REG_EXPAND_SZ data of byteCount bytes: characters up
+// to the first NUL or the end of the data; a lone last byte is not part of it.
+std::wstring TextFromRegistryData(const wchar_t *data, DWORD byteCount);
+
+class RegistryKey {
+ public:
+  RegistryKey();
+  ~RegistryKey();
+  RegistryKey(const RegistryKey &) = delete;
+  RegistryKey &operator=(const RegistryKey &) = delete;
+
+  // Accepts only HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE and
+  // HKEY_USERS; any other handle gives false and keeps the old root.
+  bool SetRoot(HKEY root);
+  // True when subKey opens with KEY_ALL_ACCESS under root (or the given root).
+  bool KeyExists(const wchar_t *subKey) const;
+  bool KeyExists(const wchar_t *subKey, HKEY root) const;
+  // Remembers subKey once it opens (or is created, with create set). An empty
+  // path empties the remembered path and touches nothing.
+  bool Open(const wchar_t *subKey, bool create);
+  // The value's type code, or 0 on any failure.
+  DWORD GetValueType(const wchar_t *name) const;
+  // The REG_SZ/REG_EXPAND_SZ text of the value (unexpanded), or defaultText.
+  std::wstring ReadString(const wchar_t *name, const wchar_t *defaultText) const;
+  // Stores text as REG_SZ in the existing key; false for texts over 254 characters.
+  bool WriteString(const wchar_t *name, const wchar_t *text);
+  bool DeleteValue(const wchar_t *name);
+  // Empties the path and sets the root back to HKEY_CURRENT_USER.
+  void Reset();
+
+  HKEY root() const { return root_; }
+  const std::wstring &path() const { return path_; }
+
+ private:
+  HKEY root_;
+  std::wstring path_;
+};
