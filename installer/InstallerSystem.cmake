@@ -1,0 +1,6 @@
+# The installer's system layer: system detection, package layout, extraction
+# and certificate import, the start entry and program control.
+vocaro_library(vocaro_installer_system
+  ${CMAKE_CURRENT_LIST_DIR}/SystemInfo.cpp
+)
+target_link_libraries(vocaro_installer_system PUBLIC vocaro_core advapi32 shell32 shlwapi crypt32)
