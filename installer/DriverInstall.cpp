@@ -1,0 +1,60 @@
+// installer/DriverInstall.cpp
+#include "installer/DriverInstall.h"
+
+#include <newdev.h>
+#include <setupapi.h>
+#include "installer/AnsiText.h"
+#include "installer/ScopedHandle.h"
+#include "installer/SetupMatch.h"
+#include "installer/SetupTypes.h"
+#include "installer/SystemLibrary.h"
+
+namespace {
+
+typedef BOOL(WINAPI *UpdateDriverProc)(HWND, LPCSTR, LPCSTR, DWORD, PBOOL);
+
+// The ANSI full path of a wide path, or false when it needs more than 260 bytes.
+bool FullAnsiPath(const wchar_t *path, char (&full)[kAnsiPathBytes]) {
+  char ansi[kAnsiPathBytes];
+  if (WideToAnsi(path, ansi, sizeof ansi) != 0 || ansi[0] == 0) return false;
+  DWORD length = GetFullPathNameA(ansi, sizeof full, full, nullptr);
+  return length != 0 && length < sizeof full;
+}
+
+}  // namespace
+
+int CopyOemInf(const wchar_t *infPath, wchar_t *copyPath, DWORD capacity) {
+  char full[kAnsiPathBytes];
+  if (!FullAnsiPath(infPath, full)) return SETUP_FAILED;
+  char copy[kAnsiPathBytes] = {};
+  if (!SetupCopyOEMInfA(full, nullptr, SPOST_PATH, 0, copy, sizeof copy, nullptr, nullptr))
+    return SETUP_FAILED;
+  if (copyPath && capacity > 0) AnsiToWide(copy, copyPath, static_cast<int>(capacity));
+  return SETUP_SUCCESS;
+}
+
+int UpdateDriver(const wchar_t *hardwareId, const wchar_t *infPath) {
+  LoadedModule newdev(LoadSystemLibrary(L"newdev.dll"));
+  if (!newdev.Valid()) return SETUP_FAILED;
+  UpdateDriverProc update = reinterpret_cast<UpdateDriverProc>(
+      reinterpret_cast<void *>(GetProcAddress(newdev.Get(), "UpdateDriverForPlugAndPlayDevicesA")));
+  if (!update) return SETUP_FAILED;
+
+  char id[kAnsiPathBytes];
+  char full[kAnsiPathBytes];
+  if (WideToAnsi(hardwareId, id, sizeof id) != 0 || !FullAnsiPath(infPath, full))
+    return SETUP_FAILED;
+  BOOL restart = FALSE;
+  if (!update(nullptr, id, full, INSTALLFLAG_FORCE, &restart)) return SETUP_FAILED;
+  return restart ? SETUP_RESTART : SETUP_SUCCESS;
+}
+
+int InstallDriver(const wchar_t *infPath, bool deviceFound) {
+  wchar_t copy[MAX_PATH] = {};
+  if (CopyOemInf(infPath, copy, MAX_PATH) != SETUP_SUCCESS) return 0;
+  // A failed update or a restart request leaves the step successful: Windows
+  // picks the driver from the store when the device is attached.
+  if (deviceFound)
+    for (const wchar_t *id : kSupportedHardwareIds) UpdateDriver(id, copy);
+  return 1;
+}

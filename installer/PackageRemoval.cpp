@@ -1,0 +1,58 @@
+// installer/PackageRemoval.cpp
+#include "installer/PackageRemoval.h"
+
+#include <shlwapi.h>
+#include <cwchar>
+#include "installer/DeviceRemoval.h"
+#include "installer/ProgramControl.h"
+#include "installer/SetupEnum.h"
+#include "installer/SetupVisitor.h"
+#include "installer/SystemFolders.h"
+
+bool FormatDelText(const wchar_t *fileName, bool ok, wchar_t *text, size_t capacity) {
+  if (!text || capacity == 0) return false;
+  int written = _snwprintf(text, capacity, ok ? L"Del : %ls ...OK" : L"Del : %ls ...Fail",
+                           fileName ? fileName : L"");
+  text[capacity - 1] = 0;
+  return written >= 0 && static_cast<size_t>(written) < capacity;
+}
+
+void RemovePackageInf(SetupHost &host, const wchar_t *fileName) {
+  wchar_t path[MAX_PATH] = {};
+  GetInfPath(fileName, path);
+  bool ok = true;
+  if (UninstallOemInf(path) != SETUP_SUCCESS) {
+    // The system would not take it (Windows 2000 lacks the call): delete the
+    // INF and its precompiled companion ourselves.
+    DeleteFileW(path);
+    PathRemoveExtensionW(path);
+    PathAddExtensionW(path, L".PNF");
+    DeleteFileW(path);
+    ok = !PathFileExistsW(path);
+  }
+  wchar_t text[MAX_PATH + 32];
+  FormatDelText(fileName, ok, text, sizeof text / sizeof text[0]);
+  host.AppendPlain(text);
+}
+
+int RemoveDriver(SetupHost &host) {
+  SetupContext context = {nullptr, &host};
+  EnumDevices(false, VisitSetupItem, &context);
+  EnumOemInfs(VisitSetupItem, &context);
+  return 1;
+}
+
+int RemoveProgramFiles(InstallerLog &log, const PackageLayout &layout) {
+  static const wchar_t *const kPrograms[] = {L"VocaroCPL.exe", L"VocaroTray.exe"};
+  for (const wchar_t *program : kPrograms) {
+    KillProcessByName(program);
+    Sleep(1000);
+    log.PumpMessages();
+  }
+  for (int id = PKG_INF; id <= PKG_TRAY; ++id) {
+    const wchar_t *path = layout.FilePath(id);
+    if (path && PathFileExistsW(path)) DeleteFileW(path);
+  }
+  RemoveDirectoryW(layout.installFolder);
+  return 1;
+}
