@@ -13,11 +13,11 @@ target_include_directories(doctest_main PUBLIC "${VOCARO_DOCTEST_INCLUDE}" "${PR
 target_compile_definitions(doctest_main PUBLIC DOCTEST_CONFIG_NO_MULTITHREADING)
 
 # vocaro_wine_prefix(NAME [LOCALE l] [VERSION v] [ARCH a])
-# Defines the fixture prefix_NAME: a prefix made before its first test and
-# ended after its last.
+# Declares a prefix that tests can ask for. The fixture prefix_NAME (a prefix
+# made before its first test and ended after its last) is defined when the
+# first test asks for it, so a prefix no test uses is never made.
 function(vocaro_wine_prefix name)
   cmake_parse_arguments(P "" "LOCALE;VERSION;ARCH" "" ${ARGN})
-  set(dir "${VOCARO_WINE_DIR}/${name}")
   set(opts)
   if(P_LOCALE)
     list(APPEND opts --locale ${P_LOCALE})
@@ -28,15 +28,35 @@ function(vocaro_wine_prefix name)
   if(P_ARCH)
     list(APPEND opts --arch ${P_ARCH})
   endif()
+  set_property(GLOBAL PROPERTY VOCARO_PREFIX_OPTIONS_${name} "${opts}")
+  set_property(GLOBAL PROPERTY VOCARO_PREFIX_DECLARED_${name} TRUE)
+endfunction()
+
+function(_vocaro_ensure_prefix name)
+  get_property(declared GLOBAL PROPERTY VOCARO_PREFIX_DECLARED_${name})
+  if(NOT declared)
+    message(FATAL_ERROR "no Wine prefix named ${name} is declared")
+  endif()
+  get_property(defined GLOBAL PROPERTY VOCARO_PREFIX_DEFINED_${name})
+  if(defined)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY VOCARO_PREFIX_DEFINED_${name} TRUE)
+  get_property(opts GLOBAL PROPERTY VOCARO_PREFIX_OPTIONS_${name})
+  set(dir "${VOCARO_WINE_DIR}/${name}")
   add_test(NAME prefix_${name}_up
            COMMAND "${PROJECT_SOURCE_DIR}/scripts/wine-prefix" up "${dir}" ${opts})
   add_test(NAME prefix_${name}_down
            COMMAND "${PROJECT_SOURCE_DIR}/scripts/wine-prefix" down "${dir}")
-  set_tests_properties(prefix_${name}_up PROPERTIES FIXTURES_SETUP prefix_${name} TIMEOUT 180)
-  set_tests_properties(prefix_${name}_down PROPERTIES FIXTURES_CLEANUP prefix_${name})
+  # Tests of one prefix share its registry, driver and display, so they run
+  # one at a time; tests of different prefixes may run side by side.
+  set_tests_properties(prefix_${name}_up PROPERTIES
+    FIXTURES_SETUP prefix_${name} RESOURCE_LOCK prefix_${name} TIMEOUT 180)
+  set_tests_properties(prefix_${name}_down PROPERTIES
+    FIXTURES_CLEANUP prefix_${name} RESOURCE_LOCK prefix_${name})
 endfunction()
 
-# The prefixes tests can ask for; each is made only when a selected test needs it.
+# The prefixes tests can ask for.
 vocaro_wine_prefix(main)                              # Windows 7, C locale
 vocaro_wine_prefix(zh_tw LOCALE zh_TW.UTF-8)          # system language 0x0404, code page 950
 vocaro_wine_prefix(zh_cn LOCALE zh_CN.UTF-8)          # system language 0x0804, code page 936
@@ -50,8 +70,10 @@ configure_file("${PROJECT_SOURCE_DIR}/scripts/wine-run.in" "${CMAKE_BINARY_DIR}/
 
 # Properties every test of a prefix gets.
 function(_vocaro_prefix_properties test prefix timeout)
+  _vocaro_ensure_prefix(${prefix})
   set_tests_properties(${test} PROPERTIES
     FIXTURES_REQUIRED prefix_${prefix}
+    RESOURCE_LOCK prefix_${prefix}
     ENVIRONMENT "PREFIX_DIR=${VOCARO_WINE_DIR}/${prefix};VOCARO_BIN=${CMAKE_BINARY_DIR}/bin;VOCARO_BUILD=${CMAKE_BINARY_DIR};VOCARO_SOURCE=${PROJECT_SOURCE_DIR}"
     TIMEOUT ${timeout})
 endfunction()
