@@ -1,0 +1,75 @@
+# resources/art/icons.py
+"""The application icon (one design in all three programs), the tray's
+notification icon and the installer's logo bitmap."""
+
+import math
+
+from emblem import GREEN, NEON, emblem_square, hex_rgb
+from raster import Canvas, arc, capsule, rrect, ring, solid, union, vgrad
+
+
+def app_image(size):
+    """The emblem on its dark square with the green frame. Below 32 pixels
+    the card and its details would be mush, so the small image is drawn as
+    pixel-aligned headphones around a green card."""
+    if size >= 32:
+        return emblem_square(size, 'dark', radius=12.0).pixels_rgba()
+    return small_app_image(size)
+
+
+def small_app_image(size):
+    cv = Canvas(size, size)
+    k = size / 16.0
+    sq = rrect(0.0, 0.0, 16.0 * k, 16.0 * k, 3.0 * k)
+    cv.fill(sq, vgrad(0.0, hex_rgb('#2E2E2E'), 16.0 * k, hex_rgb('#0A0A0A')))
+    cv.fill(ring(rrect(0.5 * k, 0.5 * k, 15.5 * k, 15.5 * k, 2.5 * k), 0.5 * k), solid(NEON))
+    metal = vgrad(3.0 * k, hex_rgb('#FFFFFF'), 13.0 * k, hex_rgb('#A8A8A8'))
+    cv.fill(arc(8.0 * k, 8.5 * k, 4.5 * k, -math.pi, 0.0, 0.75 * k), metal)
+    cv.fill(rrect(2.0 * k, 7.5 * k, 5.0 * k, 13.0 * k, 1.0 * k), metal)
+    cv.fill(rrect(11.0 * k, 7.5 * k, 14.0 * k, 13.0 * k, 1.0 * k), metal)
+    cv.fill(rrect(6.0 * k, 8.0 * k, 10.0 * k, 13.0 * k, 0.6 * k), solid(GREEN))
+    return cv.pixels_rgba()
+
+
+def notify_image(size):
+    """The tray's notification glyph: the headphones alone, green with a dark
+    outline, so that they read on light and dark task bars alike."""
+    cv = Canvas(size, size)
+    k = size / 16.0
+    band = arc(8.0 * k, 8.5 * k, 5.5 * k, -math.pi, 0.0, 0.9 * k)
+    left = rrect(1.0 * k, 7.5 * k, 5.0 * k, 14.5 * k, 1.3 * k)
+    right = rrect(11.0 * k, 7.5 * k, 15.0 * k, 14.5 * k, 1.3 * k)
+    shape = union(band, left, right)
+    cv.fill(lambda x, y: shape(x, y) - 0.9 * k, solid(hex_rgb('#062A0C')))
+    cv.fill(shape, vgrad(2.0 * k, hex_rgb('#7DFF8E'), 14.5 * k, hex_rgb('#00B81C')))
+    cv.fill(capsule(8.0 * k, 10.0 * k, 8.0 * k, 13.5 * k, 0.9 * k), solid(hex_rgb('#FFD800')))
+    return cv.pixels_rgba()
+
+
+def app_icon_images():
+    """Icon group 128: 32 and 16 pixels at 24 bits, 48 and 32 at 32 bits."""
+    return [(32, 24, app_image(32)), (16, 24, app_image(16)),
+            (48, 32, app_image(48)), (32, 32, app_image(32))]
+
+
+def notify_icon_images():
+    """The tray's notification icon 1: 16 and 32 pixels, 24 and 32 bits."""
+    return [(16, 24, notify_image(16)), (32, 24, notify_image(32)),
+            (16, 32, notify_image(16)), (32, 32, notify_image(32))]
+
+
+def logo_pixels():
+    """Installer logo, 80 x 80 RGB: the emblem square with a soft shadow on the
+    white panel it sits on."""
+    cv = Canvas(80, 80, (255, 255, 255))
+    cv.glow(rrect(5.0, 6.5, 75.0, 76.5, 10.0), (0, 0, 0), 2.0, 0.35)
+    emblem = emblem_square(70, 'dark', radius=12.0)
+    for j in range(70):
+        for i in range(70):
+            k = j * 70 + i
+            a = emblem.a[k]
+            if a <= 0.0:
+                continue
+            col = (emblem.r[k] / a * 255.0, emblem.g[k] / a * 255.0, emblem.b[k] / a * 255.0, 255)
+            cv._blend((j + 4) * 80 + i + 5, col, a)
+    return cv.pixels_rgb((255, 255, 255))
