@@ -1,0 +1,294 @@
+// tests/core/RegistryKeyTest.cpp
+// RegistryKey against the real registry of the test prefix: roots, opening
+// and creating, value types, the read and write limits, odd byte counts.
+#include <doctest/doctest.h>
+#include <windows.h>
+#include <sddl.h>
+#include <string>
+#include "RegistryTestSupport.h"
+#include "core/RegistryKey.h"
+
+using coretest::kScratchPath;
+
+namespace {
+
+// A fresh scratch key, remembered by the RegistryKey under test.
+struct Scratch {
+  RegistryKey key;
+  Scratch() {
+    coretest::DeleteUserKey(kScratchPath);
+    REQUIRE(key.Open(kScratchPath, true));
+  }
+  ~Scratch() { coretest::DeleteUserKey(kScratchPath); }
+};
+
+std::wstring Repeat(size_t count, wchar_t c = L'a') { return std::wstring(count, c); }
+
+}  // namespace
+
+TEST_CASE("TextFromRegistryData stops at the first NUL or the end and drops a lone byte") {
+  const wchar_t data[] = {L'a', L'b', L'c', L'\0', L'x', L'y'};
+  struct Case {
+    DWORD bytes;
+    const wchar_t *text;
+  };
+  const Case cases[] = {
+      {0, L""},     {1, L""},     {2, L"a"},    {3, L"a"},    {6, L"abc"},
+      {7, L"abc"},  {8, L"abc"},  {12, L"abc"},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.bytes);
+    CHECK(TextFromRegistryData(data, c.bytes) == c.text);
+  }
+  const wchar_t noNul[] = {L'x', L'y', L'z'};
+  CHECK(TextFromRegistryData(noNul, 6) == L"xyz");
+  CHECK(TextFromRegistryData(noNul, 5) == L"xy");
+}
+
+TEST_CASE("SetRoot takes exactly the four predefined keys and keeps the old root otherwise") {
+  RegistryKey key;
+  CHECK(key.root() == HKEY_CURRENT_USER);
+  const HKEY accepted[] = {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS};
+  for (HKEY root : accepted) {
+    CHECK(key.SetRoot(root));
+    CHECK(key.root() == root);
+  }
+
+  HKEY opened = nullptr;
+  REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &opened) == ERROR_SUCCESS);
+  const HKEY refused[] = {HKEY_PERFORMANCE_DATA, HKEY_CURRENT_CONFIG, HKEY_DYN_DATA, nullptr,
+                          reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x7FFFFFFF)), opened};
+  REQUIRE(key.SetRoot(HKEY_LOCAL_MACHINE));
+  for (HKEY root : refused) {
+    CAPTURE(reinterpret_cast<ULONG_PTR>(root));
+    CHECK_FALSE(key.SetRoot(root));
+    CHECK(key.root() == HKEY_LOCAL_MACHINE);
+  }
+  RegCloseKey(opened);
+}
+
+TEST_CASE("Open creates only with the create flag and keeps the old path on failure") {
+  coretest::DeleteUserKey(kScratchPath);
+  RegistryKey key;
+  const std::wstring missing = std::wstring(kScratchPath) + L"\\Missing";
+
+  REQUIRE(key.Open(L"Software", false));
+  CHECK(key.path() == L"Software");
+  CHECK_FALSE(key.Open(missing.c_str(), false));
+  CHECK(key.path() == L"Software");
+  CHECK_FALSE(coretest::UserKeyExists(kScratchPath));
+
+  CHECK(key.Open(missing.c_str(), true));  // parents are created too
+  CHECK(key.path() == missing);
+  CHECK(coretest::UserKeyExists(missing.c_str()));
+  CHECK(key.Open(missing.c_str(), true));  // an existing key only opens
+  CHECK(key.Open(kScratchPath, false));
+  CHECK(key.path() == kScratchPath);
+
+  key.Reset();
+  CHECK(key.path().empty());
+  CHECK(key.root() == HKEY_CURRENT_USER);
+  coretest::DeleteUserKey(kScratchPath);
+}
+
+TEST_CASE("value operations on a missing key or value give the defaults and create nothing") {
+  coretest::DeleteUserKey(kScratchPath);
+  RegistryKey key;
+  REQUIRE(key.Open(kScratchPath, true));
+  coretest::DeleteUserKey(kScratchPath);  // the remembered key is gone now
+
+  CHECK(key.GetValueType(L"Name") == 0u);
+  CHECK(key.ReadString(L"Name", L"fallback") == L"fallback");
+  CHECK_FALSE(key.WriteString(L"Name", L"text"));  // opens, never creates
+  CHECK_FALSE(key.DeleteValue(L"Name"));
+  CHECK_FALSE(coretest::UserKeyExists(kScratchPath));
+
+  REQUIRE(coretest::CreateUserKey(kScratchPath));
+  CHECK(key.GetValueType(L"Name") == 0u);
+  CHECK(key.ReadString(L"Name", L"fallback") == L"fallback");
+  CHECK(key.ReadString(L"Name", L"") == L"");
+  coretest::DeleteUserKey(kScratchPath);
+}
+
+TEST_CASE("ReadString gives REG_SZ and unexpanded REG_EXPAND_SZ text, the default for other types") {
+  Scratch s;
+  const DWORD dword = 7;
+  const BYTE binary[] = {'1', 0, 0, 0};
+  const wchar_t multi[] = L"one\0two\0";
+  REQUIRE(coretest::WriteText(kScratchPath, L"Sz", L"plain text"));
+  REQUIRE(coretest::WriteText(kScratchPath, L"Expand", L"%SystemRoot%\\x", REG_EXPAND_SZ));
+  REQUIRE(coretest::WriteRaw(kScratchPath, L"Dword", REG_DWORD, &dword, sizeof dword));
+  REQUIRE(coretest::WriteRaw(kScratchPath, L"Binary", REG_BINARY, binary, sizeof binary));
+  REQUIRE(coretest::WriteRaw(kScratchPath, L"Multi", REG_MULTI_SZ, multi, sizeof multi));
+  REQUIRE(coretest::WriteText(kScratchPath, L"Empty", L""));
+
+  struct Case {
+    const wchar_t *name;
+    DWORD type;
+    const wchar_t *text;
+  };
+  const Case cases[] = {
+      {L"Sz", REG_SZ, L"plain text"},
+      {L"Expand", REG_EXPAND_SZ, L"%SystemRoot%\\x"},
+      {L"Dword", REG_DWORD, L"default"},
+      {L"Binary", REG_BINARY, L"default"},
+      {L"Multi", REG_MULTI_SZ, L"default"},
+      {L"Empty", REG_SZ, L""},
+      {L"Missing", 0, L"default"},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(std::string(c.name, c.name + wcslen(c.name)));
+    CHECK(s.key.GetValueType(c.name) == c.type);
+    CHECK(s.key.ReadString(c.name, L"default") == c.text);
+  }
+}
+
+TEST_CASE("data that exceeds the read buffer reads as the default") {
+  Scratch s;
+  // 255 characters without a terminator fill the 510 bytes offered exactly.
+  // (The system adds the terminator to the count when the character after
+  // the data is NUL, so the data is followed by another character here.)
+  const std::wstring chars = Repeat(256, L'f');
+  REQUIRE(coretest::WriteRaw(kScratchPath, L"Fits", REG_SZ, chars.data(), 510));
+  DWORD type = 0;
+  std::vector<BYTE> data;
+  REQUIRE(coretest::ReadRaw(kScratchPath, L"Fits", type, data));
+  REQUIRE(data.size() == 510);
+  CHECK(s.key.ReadString(L"Fits", L"default") == Repeat(255, L'f'));
+
+  struct Case {
+    DWORD bytes;
+  };
+  const std::wstring longer = Repeat(400, L'g');
+  const Case over[] = {{511}, {512}, {514}, {800}};
+  for (const Case &c : over) {
+    CAPTURE(c.bytes);
+    REQUIRE(coretest::WriteRaw(kScratchPath, L"Over", REG_SZ, longer.data(), c.bytes));
+    CHECK(s.key.ReadString(L"Over", L"default") == L"default");
+  }
+}
+
+TEST_CASE("data with an odd byte count reads back as the text that was written") {
+  Scratch s;
+  // The system counts a terminator in when the character after the data is
+  // NUL, so the stored bytes are checked too. The last character's high byte
+  // is 1: seven bytes are "abc" and one byte of a terminator.
+  const wchar_t lowNul[] = {L'a', L'b', L'c', 0x0100, 0};
+  const wchar_t noNul[] = {L'a', L'b', L'c', L'd', L'e', 0};
+  struct Case {
+    const wchar_t *data;
+    DWORD bytes;
+    const wchar_t *text;
+  };
+  const Case cases[] = {
+      {lowNul, 7, L"abc"},  // one byte of the terminator missing
+      {noNul, 7, L"abc"},   // no terminator, a lone byte of the fourth character
+      {noNul, 5, L"ab"},
+      {noNul, 1, L""},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.bytes);
+    REQUIRE(coretest::WriteRaw(kScratchPath, L"Odd", REG_SZ, c.data, c.bytes));
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    REQUIRE(coretest::ReadRaw(kScratchPath, L"Odd", type, data));
+    REQUIRE(data.size() == c.bytes);
+    CHECK(s.key.ReadString(L"Odd", L"default") == c.text);
+  }
+}
+
+TEST_CASE("WriteString stores up to 254 characters as REG_SZ with the terminator") {
+  Scratch s;
+  REQUIRE(s.key.WriteString(L"Value", L"old"));
+
+  CHECK_FALSE(s.key.WriteString(L"Value", Repeat(255).c_str()));
+  CHECK_FALSE(s.key.WriteString(L"Value", Repeat(1000).c_str()));
+  CHECK(s.key.ReadString(L"Value", L"default") == L"old");
+
+  struct Case {
+    size_t length;
+  };
+  // Every text WriteString accepts reads back unchanged, 127 to 254 characters included.
+  const Case cases[] = {{0}, {1}, {126}, {127}, {128}, {200}, {253}, {254}};
+  for (const Case &c : cases) {
+    CAPTURE(c.length);
+    const std::wstring text = Repeat(c.length, L'w');
+    REQUIRE(s.key.WriteString(L"Value", text.c_str()));
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    REQUIRE(coretest::ReadRaw(kScratchPath, L"Value", type, data));
+    CHECK(type == REG_SZ);
+    CHECK(data.size() == (c.length + 1) * 2);
+    CHECK(data[data.size() - 1] == 0);
+    CHECK(data[data.size() - 2] == 0);
+    CHECK(s.key.ReadString(L"Value", L"default") == text);
+  }
+}
+
+TEST_CASE("Open with an empty path gives true, empties the path and acts on the root key") {
+  RegistryKey key;
+  REQUIRE(key.Open(L"Software", false));
+  CHECK(key.Open(L"", false));
+  CHECK(key.path().empty());
+  REQUIRE(key.Open(L"Software", false));
+  CHECK(key.Open(nullptr, true));
+  CHECK(key.path().empty());
+
+  const wchar_t name[] = L"VocaroCoreTestRootValue";
+  REQUIRE(key.WriteString(name, L"at the root"));
+  DWORD type = 0;
+  std::vector<BYTE> data;
+  REQUIRE(coretest::ReadRaw(L"", name, type, data));
+  CHECK(key.GetValueType(name) == static_cast<DWORD>(REG_SZ));
+  CHECK(key.ReadString(name, L"default") == L"at the root");
+  CHECK(key.DeleteValue(name));
+  CHECK(key.GetValueType(name) == 0u);
+}
+
+TEST_CASE("DeleteValue is true only when the value was there") {
+  Scratch s;
+  REQUIRE(s.key.WriteString(L"Gone", L"x"));
+  CHECK(s.key.DeleteValue(L"Gone"));
+  CHECK_FALSE(s.key.DeleteValue(L"Gone"));
+  CHECK(s.key.GetValueType(L"Gone") == 0u);
+}
+
+TEST_CASE("KeyExists needs full access, takes an optional root and leaves the path alone") {
+  Scratch s;
+  CHECK(s.key.KeyExists(kScratchPath));
+  CHECK(s.key.KeyExists(L"Software", HKEY_LOCAL_MACHINE));
+  CHECK_FALSE(s.key.KeyExists(L"Software\\VocaroCoreTest\\Missing"));
+  CHECK(s.key.path() == kScratchPath);
+
+  // A key that everyone may only read. Wine ignores a descriptor given at
+  // creation, so it is set on the key afterwards.
+  const std::wstring locked = std::wstring(kScratchPath) + L"\\ReadOnly";
+  REQUIRE(coretest::CreateUserKey(locked.c_str()));
+  HKEY created = nullptr;
+  REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, locked.c_str(), 0, WRITE_DAC, &created) ==
+          ERROR_SUCCESS);
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KR;;;WD)", SDDL_REVISION_1,
+                                                               &descriptor, nullptr));
+  REQUIRE(RegSetKeySecurity(created, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS);
+  RegCloseKey(created);
+  LocalFree(descriptor);
+
+  HKEY readable = nullptr;
+  REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, locked.c_str(), 0, KEY_READ, &readable) ==
+          ERROR_SUCCESS);
+  RegCloseKey(readable);
+  CHECK_FALSE(s.key.KeyExists(locked.c_str()));
+  CHECK_FALSE(s.key.KeyExists(locked.c_str(), HKEY_CURRENT_USER));
+  CHECK(s.key.path() == kScratchPath);
+
+  // Give the key full access again so that it can be removed.
+  HKEY owner = nullptr;
+  REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, locked.c_str(), 0, WRITE_DAC, &owner) == ERROR_SUCCESS);
+  PSECURITY_DESCRIPTOR open = nullptr;
+  REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;KA;;;WD)", SDDL_REVISION_1,
+                                                               &open, nullptr));
+  CHECK(RegSetKeySecurity(owner, DACL_SECURITY_INFORMATION, open) == ERROR_SUCCESS);
+  LocalFree(open);
+  RegCloseKey(owner);
+}
