@@ -1,0 +1,233 @@
+// skin/CAnimEqualizer.cpp
+#include "skin/CAnimEqualizer.h"
+#include <cstring>
+#include "skin/CAnimHitList.h"
+#include "skin/ImageDrawing.h"
+#include "skin/SkinFont.h"
+#include "skin/SkinImageStore.h"
+
+namespace {
+
+// The sizes of images 138, 130 and 131: the geometry keeps them when an image
+// is missing, so that the widget still lays out and takes clicks.
+constexpr int32_t kBandImageWidth = 50;
+constexpr int32_t kBandImageHeight = 160;
+constexpr int32_t kCheckBoxSize = 19;
+
+constexpr uint32_t kDarkGrey = 0xFFA9A9A9;
+constexpr uint32_t kDarkCyan = 0xFF008B8B;
+constexpr uint32_t kDarkBlue = 0xFF00008B;
+constexpr uint32_t kBlack = 0xFF000000;
+
+// A graphics context drawing into the buffer; empty when there is none.
+GpGraphicsOwner BufferGraphics(const GpBitmapOwner &buffer) {
+  GpGraphicsOwner graphics;
+  if (!buffer) return graphics;
+  if (gp::GdipGetImageGraphicsContext(buffer.Get(), graphics.Receive()) != Gdiplus::Ok)
+    graphics.Reset();
+  return graphics;
+}
+
+GpSolidFillOwner SolidBrush(uint32_t argb) {
+  GpSolidFillOwner brush;
+  if (gp::GdipCreateSolidFill(argb, brush.Receive()) != Gdiplus::Ok) brush.Reset();
+  return brush;
+}
+
+GpPenOwner BrushPen(const GpSolidFillOwner &brush, float width) {
+  GpPenOwner pen;
+  if (!brush) return pen;
+  if (gp::GdipCreatePen2(brush.Get(), width, Gdiplus::UnitWorld, pen.Receive()) != Gdiplus::Ok)
+    pen.Reset();
+  return pen;
+}
+
+void DrawSkinText(Gdiplus::GpGraphics *graphics, const wchar_t *text, const GpFontOwner &font,
+              const GpSolidFillOwner &brush, float x, float y) {
+  if (!font || !brush) return;
+  Gdiplus::RectF layout(x, y, 0.0f, 0.0f);
+  gp::GdipDrawString(graphics, text, -1, font.Get(), &layout, nullptr, brush.Get());
+}
+
+}  // namespace
+
+CAnimEqualizer::CAnimEqualizer(int32_t id, AnimNotifyProc notify, void *context)
+    : CAnimItem(id, notify, context), background_(1, nullptr, this),
+      backgroundImage_(FindSkinImage(138)), barImage_(FindSkinImage(130)),
+      checkedImage_(FindSkinImage(132)), uncheckedImage_(FindSkinImage(131)) {
+  BuildPresetList(presets_);
+  hotSpot_.mask = 0xFFFFFFFF;
+  hotSpot_.proc = &CAnimEqualizer::HitProc;
+  hotSpot_.user = this;
+}
+
+int32_t CAnimEqualizer::Tick() { return 0; }
+
+CAnimEqualizer::~CAnimEqualizer() = default;
+
+EqualizerMeasures CAnimEqualizer::Measures() const {
+  int32_t backgroundHeight =
+      GetImageSizeOr(backgroundImage_, kBandImageWidth, kBandImageHeight).height;
+  int32_t boxHeight = GetImageSizeOr(uncheckedImage_, kCheckBoxSize, kCheckBoxSize).height;
+  return MeasureEqualizer(right_ - left_, bottom_ - top_, backgroundHeight, boxHeight);
+}
+
+void CAnimEqualizer::Attach(CAnimHitList *hitList) {
+  if (hitList != nullptr) hitList->Add(&hotSpot_);
+}
+
+void CAnimEqualizer::SetRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  left_ = left;
+  top_ = top;
+  right_ = right;
+  bottom_ = bottom;
+  EqualizerMeasures mm = Measures();
+  hotSpot_.left = left;
+  hotSpot_.top = bottom - mm.B;
+  hotSpot_.right = right;
+  hotSpot_.bottom = bottom;
+
+  children_.clear();
+  background_.SetBandRect(0, 0, mm.W, mm.H, backgroundImage_);
+  children_.push_back(&background_);
+
+  graphBuffer_.Reset();
+  listBuffer_.Reset();
+  if (mm.W <= 0 || mm.H <= 0) return;
+  if (gp::GdipCreateBitmapFromScan0(mm.W, mm.H, 0, PixelFormat32bppARGB, nullptr,
+                                    graphBuffer_.Receive()) != Gdiplus::Ok)
+    graphBuffer_.Reset();
+  if (gp::GdipCreateBitmapFromScan0(mm.W, mm.H, 0, PixelFormat32bppARGB, nullptr,
+                                    listBuffer_.Receive()) != Gdiplus::Ok)
+    listBuffer_.Reset();
+  DrawGraph();
+  DrawPresetList();
+}
+
+void CAnimEqualizer::SetBands(const int32_t *levels) {
+  if (levels == nullptr) return;
+  memcpy(bands_, levels, sizeof(bands_));
+  DrawGraph();
+}
+
+void CAnimEqualizer::SetMode(int32_t mode) {
+  mode_ = mode;
+  if (mode != 0) hovered_ = -1;
+}
+
+void CAnimEqualizer::Paint(Gdiplus::GpGraphics *graphics) {
+  EqualizerMeasures mm = Measures();
+  if (graphics == nullptr || mm.W <= 0 || mm.H <= 0) return;
+  if (mode_ == EQ_MODE_GRAPH) {
+    if (graphBuffer_)
+      gp::GdipDrawImageRectI(graphics, graphBuffer_.Get(), left_, top_, mm.W, mm.H);
+  } else if (mode_ == EQ_MODE_PRESETS) {
+    if (listBuffer_)
+      gp::GdipDrawImageRectI(graphics, listBuffer_.Get(), left_, top_, mm.W, mm.H);
+    int32_t s = selected_;
+    if (s >= 0 && s < static_cast<int32_t>(presets_.size()) && mm.rows > 0) {
+      ImageSize box = GetImageSize(uncheckedImage_);
+      DrawImagePiece(graphics, checkedImage_,
+                     left_ + mm.m + (s / mm.rows) * kPresetColumnWidth,
+                     top_ + mm.yoff + mm.m + (s % mm.rows) * kPresetRowHeight, 0, 0, box.width,
+                     box.height);
+    }
+  }
+}
+
+void CAnimEqualizer::PaintChildren(Gdiplus::GpGraphics *graphics) {
+  for (CAnimItem *child : children_) child->Paint(graphics);
+}
+
+void CAnimEqualizer::DrawPresetList() {
+  GpGraphicsOwner graphics = BufferGraphics(listBuffer_);
+  if (!graphics) return;
+  EqualizerMeasures mm = Measures();
+  PaintChildren(graphics.Get());
+
+  GpFontOwner font = CreateSkinFont(L"Arial", 12.0f, Gdiplus::FontStyleBold);
+  GpSolidFillOwner brush = SolidBrush(kBlack);
+  int32_t boxWidth = GetImageSizeOr(uncheckedImage_, kCheckBoxSize, kCheckBoxSize).width;
+  for (size_t i = 0; i < presets_.size(); ++i) {
+    PresetCellOrigin cell = PresetCell(static_cast<int32_t>(i), mm);
+    DrawWholeImage(graphics.Get(), uncheckedImage_, cell.x, cell.y);
+    DrawSkinText(graphics.Get(), presets_[i].name.c_str(), font, brush,
+             static_cast<float>(cell.x + boxWidth + mm.m), static_cast<float>(cell.y));
+  }
+}
+
+void CAnimEqualizer::DrawGraph() {
+  GpGraphicsOwner graphics = BufferGraphics(graphBuffer_);
+  if (!graphics) return;
+  Gdiplus::GpGraphics *g = graphics.Get();
+  EqualizerMeasures mm = Measures();
+  PaintChildren(g);
+
+  GpSolidFillOwner grey = SolidBrush(kDarkGrey);
+  GpSolidFillOwner cyan = SolidBrush(kDarkCyan);
+  GpSolidFillOwner blue = SolidBrush(kDarkBlue);
+  GpSolidFillOwner black = SolidBrush(kBlack);
+  GpPenOwner gridPen = BrushPen(grey, 1.0f);
+  GpPenOwner zeroPen = BrushPen(black, 1.0f);
+  GpFontOwner font = CreateSkinFont(L"Arial", 8.0f, Gdiplus::FontStyleRegular);
+
+  int32_t barHeight = GetImageSizeOr(barImage_, kBandImageWidth, kBandImageHeight).height;
+  for (int32_t i = 0; i < kBandCount; ++i) {
+    BarPiece bar = GraphBar(i, bands_[i], mm, barHeight);
+    DrawImagePiece(g, barImage_, bar.x, bar.y, bar.sx, bar.sy, bar.sw, bar.sh);
+    int32_t x = (i + 1) * mm.colW;
+    if (gridPen) gp::GdipDrawLineI(g, gridPen.Get(), x, mm.yoff, x, mm.yoff + mm.B);
+    const wchar_t *label = i == 0 ? L"128" : i == 3 ? L"1K" : i == 6 ? L"4K" : i == 8 ? L"16K"
+                                                                                    : nullptr;
+    if (label != nullptr)
+      DrawSkinText(g, label, font, blue, static_cast<float>(x), static_cast<float>(mm.H - 16));
+  }
+
+  int32_t zeroY = mm.yoff + mm.B / 2 - 1;
+  if (zeroPen) gp::GdipDrawLineI(g, zeroPen.Get(), 0, zeroY, mm.W, zeroY);
+
+  for (int32_t j = 0; j < 12; ++j) {
+    float y = static_cast<float>((j + 1) * mm.rowH + mm.yoff);
+    if (gridPen) gp::GdipDrawLine(g, gridPen.Get(), 0.0f, y, static_cast<float>(mm.W), y);
+    if (j == 0) DrawSkinText(g, L"+6", font, cyan, 4.0f, y - mm.rowH);
+    if (j == 6) DrawSkinText(g, L"0", font, cyan, 4.0f, y - mm.rowH);
+    if (j == 11) DrawSkinText(g, L"-6", font, cyan, 4.0f, y);
+  }
+
+  GpPenOwner framePen = BrushPen(grey, 2.0f);
+  if (framePen) gp::GdipDrawRectangleI(g, framePen.Get(), 0, mm.yoff + 1, mm.W - 1, mm.B - 1);
+}
+
+bool CAnimEqualizer::HitPreset(int32_t x, int32_t y) {
+  int32_t cell = PresetCellAt(x - hotSpot_.left, y - hotSpot_.top, Measures());
+  if (cell < 0) return false;
+  hovered_ = cell;
+  return cell < static_cast<int32_t>(presets_.size());
+}
+
+void CAnimEqualizer::OnClick() {
+  if (mode_ == EQ_MODE_PRESETS) {
+    if (hovered_ == -1) return;
+    if (hovered_ >= 0 && hovered_ < static_cast<int32_t>(presets_.size())) {
+      SetBands(presets_[hovered_].levels);
+      selected_ = hovered_;
+    }
+  }
+  DrawGraph();
+  Notify(AN_EQCHANGED, this);
+}
+
+// Runs for the events of the equalizer's hot spot (the bottom band).
+int32_t CAnimEqualizer::HitProc(uint32_t event, void *user, int32_t x, int32_t y) {
+  CAnimEqualizer *eq = static_cast<CAnimEqualizer *>(user);
+  if (event == HS_HOVER) {
+    if (eq->mode_ == EQ_MODE_GRAPH) return HS_RESULT_HAND;
+    if (eq->mode_ == EQ_MODE_PRESETS) return eq->HitPreset(x, y) ? HS_RESULT_HAND : 0;
+    return 0;
+  }
+  if (event == HS_DOWN) {
+    eq->OnClick();
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,69 @@
+// skin/CAnimEqualizer.h
+// The equalizer widget: in preset-list mode a grid of the eight presets with
+// check boxes, in graph mode the ten band levels as bars on a +6..-6 scale.
+// Both renderings live in off-screen buffers redrawn when their data change;
+// a paint only copies the current one.
+#pragma once
+#include <vector>
+#include "core/EqPreset.h"
+#include "skin/AnimHotSpot.h"
+#include "skin/CAnimItem.h"
+#include "skin/CAnimPanel.h"
+#include "skin/EqualizerGeometry.h"
+#include "skin/GdipOwner.h"
+
+constexpr int32_t EQ_MODE_GRAPH = 0;
+constexpr int32_t EQ_MODE_PRESETS = 1;
+
+class CAnimEqualizer : public CAnimItem {
+ public:
+  CAnimEqualizer(int32_t id, AnimNotifyProc notify, void *context);
+  int32_t Tick() override;
+  ~CAnimEqualizer() override;
+  void Paint(Gdiplus::GpGraphics *graphics) override;
+  void Attach(CAnimHitList *hitList) override;
+
+  // Places the widget; its hot spot is the bottom band; both buffers are
+  // made anew and rendered.
+  void SetRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // Copies ten levels and re-renders the graph; no notification, no repaint.
+  void SetBands(const int32_t *levels);
+  const int32_t *GetBands() const { return bands_; }
+  // A non-zero mode also forgets the hovered preset.
+  void SetMode(int32_t mode);
+  int32_t GetMode() const { return mode_; }
+
+  void DrawPresetList();
+  void DrawGraph();
+  // Hover test of the preset grid at a canvas point inside the hot spot.
+  bool HitPreset(int32_t x, int32_t y);
+  // A press: picks the hovered preset (preset-list mode), re-renders the
+  // graph and notifies AN_EQCHANGED.
+  void OnClick();
+
+  int32_t GetHovered() const { return hovered_; }
+  int32_t GetSelected() const { return selected_; }
+  const std::vector<EqPreset> &GetPresets() const { return presets_; }
+  const AnimHotSpot &HotSpot() const { return hotSpot_; }
+  EqualizerMeasures Measures() const;
+
+ private:
+  static int32_t HitProc(uint32_t event, void *user, int32_t x, int32_t y);
+  void PaintChildren(Gdiplus::GpGraphics *graphics);
+
+  int32_t left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+  std::vector<EqPreset> presets_;
+  std::vector<CAnimItem *> children_;  // borrowed; painted under both renderings
+  AnimHotSpot hotSpot_;
+  CAnimPanel background_;
+  Gdiplus::GpImage *backgroundImage_;  // borrowed: image 138
+  Gdiplus::GpImage *barImage_;         // borrowed: image 130
+  GpBitmapOwner graphBuffer_;
+  GpBitmapOwner listBuffer_;
+  Gdiplus::GpImage *checkedImage_;    // borrowed: image 132
+  Gdiplus::GpImage *uncheckedImage_;  // borrowed: image 131
+  int32_t bands_[kBandCount] = {-6, 0, -5, 0, -4, 0, -3, 0, -2, 0};
+  int32_t hovered_ = -1;
+  int32_t selected_ = -1;
+  int32_t mode_ = EQ_MODE_PRESETS;
+};

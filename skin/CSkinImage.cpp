@@ -1,0 +1,4 @@
+// skin/CSkinImage.cpp
+#include "skin/CSkinImage.h"
+
+CSkinImage::~CSkinImage() = default;

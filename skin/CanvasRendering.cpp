@@ -1,0 +1,30 @@
+// skin/CanvasRendering.cpp
+#include "skin/CanvasRendering.h"
+
+bool TickAnimItems(const std::vector<CAnimItem *> &items) {
+  bool repaint = false;
+  for (CAnimItem *item : items)
+    if (item->Tick() != 0) repaint = true;
+  return repaint;
+}
+
+GpBitmapOwner RenderAnimItems(const std::vector<CAnimItem *> &items, int32_t width,
+                              int32_t height) {
+  GpBitmapOwner bitmap;
+  if (width <= 0 || height <= 0) return bitmap;
+  if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr,
+                                    bitmap.Receive()) != Gdiplus::Ok) {
+    bitmap.Reset();
+    return bitmap;
+  }
+  GpGraphicsOwner graphics;
+  if (gp::GdipGetImageGraphicsContext(bitmap.Get(), graphics.Receive()) != Gdiplus::Ok) {
+    bitmap.Reset();
+    return bitmap;
+  }
+  GpSolidFillOwner white;
+  if (gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) == Gdiplus::Ok)
+    gp::GdipFillRectangleI(graphics.Get(), white.Get(), 0, 0, width, height);
+  for (CAnimItem *item : items) item->Paint(graphics.Get());
+  return bitmap;
+}
