@@ -1,0 +1,16 @@
+// panel/ControlPanelApp.h
+// The control panel's application object: one instance per logon session,
+// GDI+ and the skin images around one run of the main dialog.
+#pragma once
+#include "framework/Application.h"
+
+class ControlPanelApp : public framework::Application {
+ public:
+  ControlPanelApp() = default;
+
+  // Ends a second instance at once; otherwise starts GDI+, loads the skin
+  // images and runs the main dialog. Always false: no message loop follows.
+  bool InitInstance() override;
+  // Frees the skin images, then shuts GDI+ down.
+  int ExitInstance() override;
+};
