@@ -4,17 +4,34 @@ notification icon and the installer's logo bitmap."""
 
 import math
 
-from emblem import GREEN, NEON, emblem_square, hex_rgb
+from emblem import AMBER, GREEN, NEON, emblem_square, hex_rgb
 from raster import Canvas, arc, capsule, rrect, ring, solid, union, vgrad
 
 
 def app_image(size):
-    """The emblem on its dark square with the green frame. Below 32 pixels
-    the card and its details would be mush, so the small image is drawn as
-    pixel-aligned headphones around a green card."""
-    if size >= 32:
-        return emblem_square(size, 'dark', radius=12.0).pixels_rgba()
-    return small_app_image(size)
+    """The emblem on its dark square with the green frame, drawn from a layout
+    of its own with heavier strokes than the skin's emblem, since an icon is
+    seen at 16 to 48 pixels."""
+    if size < 32:
+        return small_app_image(size)
+    cv = Canvas(size, size)
+    k = size / 32.0
+    cv.fill(rrect(0.0, 0.0, 32.0 * k, 32.0 * k, 5.5 * k), vgrad(0.0, hex_rgb('#303030'), 32.0 * k, hex_rgb('#0A0A0A')))
+    cv.fill(ring(rrect(1.6 * k, 1.6 * k, 30.4 * k, 30.4 * k, 4.2 * k), 0.55 * k), solid(NEON))
+    metal = vgrad(5.0 * k, hex_rgb('#FFFFFF'), 26.0 * k, hex_rgb('#9C9C9C'))
+    cv.fill(arc(16.0 * k, 17.5 * k, 9.6 * k, -math.pi, 0.0, 1.35 * k), metal)
+    cv.fill(rrect(4.4 * k, 14.5 * k, 9.4 * k, 25.5 * k, 1.8 * k), metal)
+    cv.fill(rrect(22.6 * k, 14.5 * k, 27.6 * k, 25.5 * k, 1.8 * k), metal)
+    cv.fill(capsule(5.8 * k, 17.5 * k, 5.8 * k, 22.5 * k, 0.45 * k), solid(GREEN))
+    cv.fill(capsule(26.2 * k, 17.5 * k, 26.2 * k, 22.5 * k, 0.45 * k), solid(GREEN))
+    card = rrect(11.0 * k, 12.5 * k, 21.0 * k, 25.5 * k, 1.3 * k)
+    cv.fill(card, vgrad(12.5 * k, hex_rgb('#2E2E2E'), 25.5 * k, hex_rgb('#141414')))
+    cv.fill(ring(card, 0.45 * k), solid(hex_rgb('#C8C8C8')))
+    bars = vgrad(15.0 * k, AMBER, 23.5 * k, GREEN)
+    for i, top in enumerate((18.0, 15.0, 17.0)):
+        x0 = (12.6 + 2.5 * i) * k
+        cv.fill(rrect(x0, top * k, x0 + 1.8 * k, 23.6 * k, 0.3 * k), bars)
+    return cv.pixels_rgba()
 
 
 def small_app_image(size):
@@ -24,10 +41,10 @@ def small_app_image(size):
     cv.fill(sq, vgrad(0.0, hex_rgb('#2E2E2E'), 16.0 * k, hex_rgb('#0A0A0A')))
     cv.fill(ring(rrect(0.5 * k, 0.5 * k, 15.5 * k, 15.5 * k, 2.5 * k), 0.5 * k), solid(NEON))
     metal = vgrad(3.0 * k, hex_rgb('#FFFFFF'), 13.0 * k, hex_rgb('#A8A8A8'))
-    cv.fill(arc(8.0 * k, 8.5 * k, 4.5 * k, -math.pi, 0.0, 0.75 * k), metal)
+    cv.fill(arc(8.0 * k, 8.5 * k, 4.5 * k, -math.pi, 0.0, 0.8 * k), metal)
     cv.fill(rrect(2.0 * k, 7.5 * k, 5.0 * k, 13.0 * k, 1.0 * k), metal)
     cv.fill(rrect(11.0 * k, 7.5 * k, 14.0 * k, 13.0 * k, 1.0 * k), metal)
-    cv.fill(rrect(6.0 * k, 8.0 * k, 10.0 * k, 13.0 * k, 0.6 * k), solid(GREEN))
+    cv.fill(rrect(6.0 * k, 7.0 * k, 10.0 * k, 13.0 * k, 0.6 * k), vgrad(7.0 * k, AMBER, 13.0 * k, GREEN))
     return cv.pixels_rgba()
 
 
@@ -42,7 +59,9 @@ def notify_image(size):
     shape = union(band, left, right)
     cv.fill(lambda x, y: shape(x, y) - 0.9 * k, solid(hex_rgb('#062A0C')))
     cv.fill(shape, vgrad(2.0 * k, hex_rgb('#7DFF8E'), 14.5 * k, hex_rgb('#00B81C')))
-    cv.fill(capsule(8.0 * k, 10.0 * k, 8.0 * k, 13.5 * k, 0.9 * k), solid(hex_rgb('#FFD800')))
+    card = rrect(6.0 * k, 9.0 * k, 10.0 * k, 14.5 * k, 0.8 * k)
+    cv.fill(lambda x, y: card(x, y) - 0.9 * k, solid(hex_rgb('#062A0C')))
+    cv.fill(card, vgrad(9.0 * k, AMBER, 14.5 * k, GREEN))
     return cv.pixels_rgba()
 
 

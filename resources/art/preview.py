@@ -11,6 +11,7 @@ and OUTDIR/sheet.png. Text is drawn with Liberation Sans, which stands in
 for the faces the programs ask for."""
 
 import os
+import struct
 import sys
 
 from PIL import Image, ImageDraw, ImageFont
@@ -144,10 +145,36 @@ def layout(frame, boost, surround, levels, selected):
     return cv.convert('RGB')
 
 
+def ico_entries(path):
+    """Each image of an ICO file as (size, bits, RGBA image), read by hand so
+    that the 24-bit images are shown with their AND masks as Windows does."""
+    data = open(path, 'rb').read()
+    count = struct.unpack('<H', data[4:6])[0]
+    out = []
+    for k in range(count):
+        w, _, _, _, _, bits, size, off = struct.unpack('<BBBBHHII', data[6 + 16 * k:22 + 16 * k])
+        w = w or 256
+        stride, mstride = ((w * bits + 31) // 32) * 4, ((w + 31) // 32) * 4
+        px, mask = data[off + 40:off + 40 + w * stride], data[off + 40 + w * stride:off + size]
+        im = Image.new('RGBA', (w, w))
+        for j in range(w):
+            row, mrow = (w - 1 - j) * stride, (w - 1 - j) * mstride
+            for i in range(w):
+                clear = mask[mrow + (i >> 3)] & (0x80 >> (i & 7))
+                if bits == 32:
+                    b, g, r, a = px[row + 4 * i:row + 4 * i + 4]
+                else:
+                    b, g, r = px[row + 3 * i:row + 3 * i + 3]
+                    a = 0 if clear else 255
+                im.putpixel((i, j), (r, g, b, a))
+        out.append((w, bits, im))
+    return out
+
+
 def sheet():
     ids = [139, 137, 138, 130, 140, 141, 134, 145, 135, 136, 131, 132, 142, 144, 143, 129]
     zoom = 2
-    cv = Image.new('RGBA', (1180, 520), (96, 96, 96, 255))
+    cv = Image.new('RGBA', (1180, 900), (96, 96, 96, 255))
     x, y, row_h = 10, 10, 0
     for rid in ids:
         im = img(rid)
@@ -160,15 +187,15 @@ def sheet():
     y += row_h + 20
     x = 10
     for name in ('panel', 'tray_notify'):
-        ico = Image.open(os.path.join(RES, 'icons', name + '.ico'))
-        for size in sorted(ico.info.get('sizes', []), key=lambda s: s[0]):
-            ico.size = size
-            im = ico.convert('RGBA')
-            cv.alpha_composite(im, (x, y))
-            big = im.resize((im.width * 4, im.height * 4), Image.NEAREST)
-            cv.alpha_composite(big, (x, y + 60))
-            x += big.width + 10
-        x += 30
+        for size, bits, im in ico_entries(os.path.join(RES, 'icons', name + '.ico')):
+            for k, ground in enumerate(((212, 208, 200, 255), (30, 30, 30, 255), (58, 110, 165, 255))):
+                tile = Image.new('RGBA', (size + 8, size + 8), ground)
+                tile.alpha_composite(im, (4, 4))
+                cv.alpha_composite(tile, (x, y + k * 56))
+            big = im.resize((size * 4, size * 4), Image.NEAREST)
+            cv.alpha_composite(big, (x, y + 170))
+            x += max(size * 4, 56) + 10
+        x += 20
     logo = Image.open(os.path.join(RES, 'installer', 'logo.bmp')).convert('RGBA')
     cv.alpha_composite(logo, (x, y))
     return cv.convert('RGB')

@@ -16,7 +16,7 @@ PANEL = hex_rgb('#181818')      # the side panel, and the ground of every RGB pl
 PANEL_EDGE = (0, 0, 0)
 
 # Where the switch plates 140 and 141 differ: x0, y0, x1, y1 (x1, y1 excluded).
-INDICATOR_BOX = (3, 9, 25, 31)
+INDICATOR_BOX = (4, 7, 25, 28)
 
 
 def ramp_value(lo, hi, t):
@@ -92,33 +92,35 @@ def make_137():
 
 def switch_plate(indicator):
     """Switch plate, 140 x 39 RGB, on the side panel's colour; `indicator` is
-    'red' or 'green'. Only INDICATOR_BOX depends on it."""
+    'red' or 'green'. Only INDICATOR_BOX depends on it. The plate's face takes
+    rows 1-33 and a soft shadow the rows below it, so that the face is centred
+    on the caption the panel writes at row 6 of the plate."""
     w, h = 140, 39
     cv = Canvas(w, h, PANEL)
-    outer = rrect(0.5, 0.5, 139.5, 38.5, 8.0)
+    outer = rrect(0.5, 0.5, 139.5, 34.5, 8.0)
+    cv.glow(rrect(1.5, 3.0, 138.5, 34.5, 8.0), (0, 0, 0), 1.6, 0.6)
     cv.fill(outer, solid((0, 0, 0)))
-    face = rrect(1.5, 1.5, 138.5, 37.5, 7.0)
-    cv.fill(face, vgrad(1.5, hex_rgb('#343434'), 37.5, hex_rgb('#1C1C1C')))
-    # The top highlight and a recessed bottom.
-    cv.fill(subtract(face, rrect(1.5, 2.5, 138.5, 40.0, 7.0)), solid(hex_rgb('#5C5C5C')), 0.9)
-    cv.fill(subtract(face, rrect(1.5, -2.0, 138.5, 36.5, 7.0)), solid(hex_rgb('#0E0E0E')))
-    # The well of the indicator and the groove to the caption's right.
+    face = rrect(1.5, 1.5, 138.5, 33.5, 7.0)
+    cv.fill(face, vgrad(1.5, hex_rgb('#383838'), 33.5, hex_rgb('#1C1C1C')))
+    # The top highlight and a darker lower lip.
+    cv.fill(subtract(face, rrect(1.5, 2.5, 138.5, 36.0, 7.0)), solid(hex_rgb('#626262')), 0.9)
+    cv.fill(subtract(face, rrect(1.5, -2.0, 138.5, 32.5, 7.0)), solid(hex_rgb('#101010')))
+    # The indicator: a lamp in a dark well.
     x0, y0, x1, y1 = INDICATOR_BOX
     cx, cy = (x0 + x1) / 2.0, (y0 + y1) / 2.0
-    well = rrect(cx - 9.0, cy - 9.0, cx + 9.0, cy + 9.0, 3.5)
-    cv.fill(well, solid(hex_rgb('#0A0A0A')), box=INDICATOR_BOX)
-    cv.fill(ring(well, 0.5), solid(hex_rgb('#3E3E3E')), 0.6, box=INDICATOR_BOX)
+    well = rrect(cx - 8.5, cy - 8.5, cx + 8.5, cy + 8.5, 3.5)
+    cv.fill(well, vgrad(cy - 8.5, hex_rgb('#050505'), cy + 8.5, hex_rgb('#121212')), box=INDICATOR_BOX)
+    cv.fill(subtract(well, rrect(cx - 8.5, cy - 9.5, cx + 8.5, cy + 7.5, 3.5)),
+            solid(hex_rgb('#4A4A4A')), 0.8, box=INDICATOR_BOX)
     if indicator == 'green':
-        lit, deep = hex_rgb('#6BFF7F'), hex_rgb('#00C21B')
-        halo = RAMP_GREEN
+        lit, deep, halo = hex_rgb('#8CFF9A'), hex_rgb('#00B818'), RAMP_GREEN
     else:
-        lit, deep = hex_rgb('#FF6A5C'), hex_rgb('#C8140E')
-        halo = hex_rgb('#FF2A1C')
-    led = rrect(cx - 6.5, cy - 6.5, cx + 6.5, cy + 6.5, 2.5)
-    cv.glow(led, halo, 1.6, 0.55, box=INDICATOR_BOX)
-    cv.fill(led, radial(cx - 1.5, cy - 2.0, 9.0, lit, deep), box=INDICATOR_BOX)
-    glass = rrect(cx - 5.0, cy - 5.0, cx + 5.0, cy - 0.5, 1.8)
-    cv.fill(glass, vgrad(cy - 5.0, (255, 255, 255), cy, (255, 255, 255), 120), box=INDICATOR_BOX)
+        lit, deep, halo = hex_rgb('#FF8270'), hex_rgb('#B8100A'), hex_rgb('#FF2A1C')
+    lamp = rrect(cx - 6.0, cy - 6.0, cx + 6.0, cy + 6.0, 2.2)
+    cv.glow(lamp, halo, 1.4, 0.5, box=INDICATOR_BOX)
+    cv.fill(lamp, radial(cx - 1.5, cy - 2.0, 9.0, lit, deep), box=INDICATOR_BOX)
+    glass = rrect(cx - 4.6, cy - 4.8, cx + 4.6, cy - 0.6, 1.6)
+    cv.fill(glass, vgrad(cy - 4.8, (255, 255, 255), cy - 0.6, (255, 255, 255), 110), box=INDICATOR_BOX)
     return w, h, False, cv.pixels_rgb(PANEL)
 
 

@@ -30,7 +30,7 @@ ICONS = {
     'icons/installer.ico': APP_ICON,
     'icons/tray_notify.ico': [(16, 24), (32, 24), (16, 32), (32, 32)],
 }
-INDICATOR_BOX = (3, 9, 25, 31)   # x0, y0, x1, y1 (exclusive) of the switch indicator
+INDICATOR_BOX = (4, 7, 25, 28)   # x0, y0, x1, y1 (exclusive) of the switch indicator
 PANEL = (0x18, 0x18, 0x18)
 
 failures = []
