@@ -1,0 +1,26 @@
+// tray/TrayApp.cpp
+// The program VocaroTray: its application object and entry point.
+#include "tray/TrayApp.h"
+#include <windows.h>
+#include "tray/KernelHandle.h"
+#include "tray/TrayHostDialog.h"
+
+const wchar_t kTrayMutexName[] = L"VocaroTray";
+
+bool TrayApp::InitInstance() {
+  // Held until the process ends; a second start in the session sees it.
+  static KernelHandle instanceMutex;
+  instanceMutex = KernelHandle(CreateMutexW(nullptr, FALSE, kTrayMutexName));
+  if (GetLastError() == ERROR_ALREADY_EXISTS) return false;
+  {
+    TrayHostDialog dialog;
+    SetMainWindow(&dialog);
+    dialog.DoModal();
+    SetMainWindow(nullptr);
+  }
+  // No message loop of the framework's own: the process ends.
+  return false;
+}
+
+static TrayApp theApp;
+FRAMEWORK_ENTRY_POINT()

@@ -1,0 +1,134 @@
+// tray/TrayHostDialog.cpp
+#include "tray/TrayHostDialog.h"
+#include "core/EffectPayload.h"
+#include "core/SettingsStore.h"
+#include "framework/Module.h"
+#include "resources/tray/TrayResourceIds.h"
+#include "tray/ControlPanelPath.h"
+#include "tray/KernelHandle.h"
+
+TrayHostDialog::TrayHostDialog()
+    : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), keptHidden_(false) {
+  icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
+}
+
+TrayHostDialog::~TrayHostDialog() = default;
+
+bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
+  // The modal loop shows a dialog after its first timer message, whatever its
+  // template says; once hidden, the host refuses every later show.
+  if (message == WM_WINDOWPOSCHANGING && keptHidden_) {
+    WINDOWPOS *position = reinterpret_cast<WINDOWPOS *>(lParam);
+    if ((position->flags & SWP_SHOWWINDOW) != 0) {
+      position->flags &= ~SWP_SHOWWINDOW;
+      position->flags |= SWP_NOACTIVATE;
+    }
+  }
+  return Dialog::OnMessage(message, wParam, lParam, result);
+}
+
+bool TrayHostDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+  SetIcon(icon_, true);
+  SetIcon(icon_, false);
+  trayMenu_.SetOwnerWindow(this);
+  devicePresent_ = 0;
+  SetTimer(HideHostTimer, 0);
+  return true;
+}
+
+// The dialog has no controls to bind.
+void TrayHostDialog::DoDataExchange() {}
+
+bool TrayHostDialog::OnTimer(UINT_PTR id) {
+  if (id == HideHostTimer) {
+    KillTimer(HideHostTimer);
+    keptHidden_ = true;
+    Hide();
+    SetTimer(DevicePollTimer, kDevicePollPeriod);
+  } else if (id == DevicePollTimer) {
+    KillTimer(DevicePollTimer);
+    WatchDevice();
+    SetTimer(DevicePollTimer, kDevicePollPeriod);
+  }
+  return false;
+}
+
+// One tick: absent -> present shows the icon and pushes; a failed open hides it.
+void TrayHostDialog::WatchDevice() {
+  if (channel_.Open() != CHANNEL_OK) {
+    devicePresent_ = 0;
+    trayMenu_.HideIcon(kTrayIconId);
+  } else if (devicePresent_ == 0) {
+    devicePresent_ = 1;
+    trayMenu_.ShowIcon(kTrayIconId);
+    PushSettings();
+  }
+  channel_.Close();
+}
+
+void TrayHostDialog::PushSettings() {
+  EffectFlags flags = 0;
+  if (SettingsStore::LoadBoost()) {
+    flags = EFFECT_BOOST;
+    // The stored values (level + 4), band 0 first, as doubles.
+    int32_t values[kBandCount];
+    for (int band = 0; band < kBandCount; ++band) values[band] = SettingsStore::LoadBandValue(band);
+    const EqualizerPayload payload = EqualizerPayloadFromValues(values);
+    channel_.SetEqualizer(&payload, sizeof payload);
+  }
+  if (SettingsStore::LoadSurround() != 0) {
+    flags |= EFFECT_SURROUND;
+    const double level = SurroundLevel;
+    channel_.SetSurroundLevel(&level);
+  }
+  channel_.SetEffects(&flags);
+  channel_.Activate();
+}
+
+bool TrayHostDialog::OnCommand(UINT id, UINT, HWND) {
+  switch (id) {
+    case ID_CONTROL_PANEL:
+      LaunchControlPanel();
+      return true;
+    case ID_ENABLE_BOOST:
+      trayMenu_.ToggleBoost();
+      return true;
+    case ID_ENABLE_SURROUND:
+      trayMenu_.ToggleSurround();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TrayHostDialog::LaunchControlPanel() {
+  wchar_t modulePath[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, modulePath, MAX_PATH);
+  // A full buffer means a truncated path (Windows 2000/XP then leave it unterminated).
+  if (length == 0 || length >= MAX_PATH) return;
+  wchar_t path[MAX_PATH];
+  if (!SiblingPath(modulePath, kControlPanelFile, path)) return;
+  RunAndWait(path);
+}
+
+// Blocks the tray's only thread until the program ends: no tick, callback or
+// menu is handled meanwhile.
+BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started = {};
+  if (!CreateProcessW(path, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &started)) {
+    return FALSE;
+  }
+  KernelHandle process(started.hProcess);
+  KernelHandle thread(started.hThread);
+  WaitForSingleObject(process.Get(), INFINITE);
+  process.Close();
+  return thread.Close();
+}
+
+bool TrayHostDialog::OnPaint() { return PaintMinimisedIcon(icon_); }
+
+HICON TrayHostDialog::OnQueryDragIcon() { return icon_; }

@@ -1,0 +1,53 @@
+// tray/TrayHostDialog.h
+// The tray tool's hidden host dialog: it owns the tray icon and its menu,
+// takes the menu's three commands, and runs the device watch: once a second
+// it opens the driver's control device, shows the icon and pushes the stored
+// settings when the device has just appeared, and hides the icon while it is
+// absent.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include "core/DriverChannel.h"
+#include "framework/Dialog.h"
+#include "tray/TrayMenu.h"
+
+// Hides the dialog at the first timer opportunity, once.
+constexpr UINT_PTR HideHostTimer = 2052;
+// The device watch, every second.
+constexpr UINT_PTR DevicePollTimer = 2051;
+constexpr UINT kDevicePollPeriod = 1000;
+
+static_assert(sizeof(STARTUPINFOW) == 68, "the start-up record of a started program is 68 bytes");
+
+class TrayHostDialog : public framework::Dialog {
+ public:
+  TrayHostDialog();
+  ~TrayHostDialog() override;
+
+  // Sends the stored settings on the open channel: SetEqualizer (Boost on),
+  // SetSurroundLevel (Virtual 3D on), SetEffects, Activate.
+  void PushSettings();
+  // Starts VocaroCPL.exe from the tray's own folder and waits until it ends.
+  void LaunchControlPanel();
+  // Starts the program and waits until it ends; 0 when no process was
+  // created, else the result of closing its handles.
+  static BOOL RunAndWait(const wchar_t *path);
+
+ protected:
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
+  bool OnInitDialog() override;
+  void DoDataExchange() override;
+  bool OnTimer(UINT_PTR id) override;
+  bool OnCommand(UINT id, UINT code, HWND control) override;
+  bool OnPaint() override;
+  HICON OnQueryDragIcon() override;
+
+ private:
+  void WatchDevice();
+
+  HICON icon_;              // shared application icon, not owned
+  DriverChannel channel_;   // open only during a tick of the device watch
+  TrayMenu trayMenu_;
+  int32_t devicePresent_;   // 1 from the tick that opened the device until one fails
+  bool keptHidden_;         // set by the HideHostTimer tick: never shown again
+};

@@ -1,0 +1,93 @@
+// tray/TrayIconManager.cpp
+#include "tray/TrayIconManager.h"
+#include <new>
+#include "framework/Menu.h"
+#include "framework/Window.h"
+
+TrayIconManager::TrayIconManager() {
+  window_.CreateHidden();
+  window_.SetOwner(this);
+}
+
+TrayIconManager::~TrayIconManager() {
+  while (!icons_.empty()) RemoveIcon(icons_.front()->uID);
+  window_.SetOwner(nullptr);
+  window_.Destroy();
+}
+
+void TrayIconManager::OnLButtonDown(UINT, int, int) {}
+void TrayIconManager::OnRButtonDown(UINT, int, int) {}
+void TrayIconManager::OnMButtonDown(UINT, int, int) {}
+void TrayIconManager::OnLButtonUp(UINT, int, int) {}
+void TrayIconManager::OnRButtonUp(UINT, int, int) {}
+void TrayIconManager::OnMButtonUp(UINT, int, int) {}
+void TrayIconManager::OnLButtonDblClk(UINT, int, int) {}
+void TrayIconManager::OnRButtonDblClk(UINT, int, int) {}
+void TrayIconManager::OnMButtonDblClk(UINT, int, int) {}
+void TrayIconManager::OnMouseMove(UINT, int, int) {}
+
+bool TrayIconManager::AddIcon(HICON icon, UINT id, const wchar_t *tip) {
+  if (HasIcon(id)) return false;
+  std::unique_ptr<NOTIFYICONDATAW> record(new (std::nothrow) NOTIFYICONDATAW());
+  if (!record) return false;
+  if (icon == nullptr) return false;
+  record->hIcon = icon;
+  record->hWnd = window_.Handle();
+  record->uCallbackMessage = WM_TRAY_NOTIFY;
+  record->uID = id;
+  record->cbSize = kIconRecordSize;
+  record->uFlags = 0;
+  lstrcpynW(record->szTip, tip != nullptr ? tip : L"", ARRAYSIZE(record->szTip));
+  icons_.push_back(std::move(record));
+  return true;
+}
+
+BOOL TrayIconManager::ShowIcon(UINT id) {
+  NOTIFYICONDATAW *record = FindIcon(id);
+  if (record == nullptr) return FALSE;
+  const UINT wasShown = record->uFlags;
+  record->uFlags = kShownIconFlags;
+  return Shell_NotifyIconW(wasShown != 0 ? NIM_MODIFY : NIM_ADD, record);
+}
+
+BOOL TrayIconManager::HideIcon(UINT id) {
+  NOTIFYICONDATAW *record = FindIcon(id);
+  if (record == nullptr) return FALSE;
+  record->uFlags = 0;
+  return Shell_NotifyIconW(NIM_DELETE, record);
+}
+
+BOOL TrayIconManager::RemoveIcon(UINT id) {
+  for (auto it = icons_.begin(); it != icons_.end(); ++it) {
+    if ((*it)->uID != id) continue;
+    (*it)->uFlags = 0;
+    const BOOL deleted = Shell_NotifyIconW(NIM_DELETE, it->get());
+    icons_.erase(it);
+    return deleted;
+  }
+  return FALSE;
+}
+
+NOTIFYICONDATAW *TrayIconManager::FindIcon(UINT id) const {
+  for (const auto &record : icons_) {
+    if (record->uID == id) return record.get();
+  }
+  return nullptr;
+}
+
+bool TrayIconManager::HasIcon(UINT id) const { return FindIcon(id) != nullptr; }
+
+BOOL TrayIconManager::TrackMenu(HMENU menu, int x, int y, framework::Window *owner) {
+  if (owner == nullptr || owner->Handle() == nullptr) return FALSE;
+  // Without the foreground, the menu would not close on a click elsewhere.
+  SetForegroundWindow(owner->Handle());
+  return framework::Menu::TrackAt(menu, TPM_RIGHTBUTTON, x, y, owner->Handle());
+}
+
+int TrayIconManager::RestoreShownIcons() {
+  int restored = 0;
+  for (const auto &record : icons_) {
+    if (record->uFlags != 0 && Shell_NotifyIconW(NIM_ADD, record.get())) ++restored;
+  }
+  return restored;
+}

@@ -1,0 +1,74 @@
+// tray/TrayIconManager.h
+// Notification-area icons of one program: the records, the shell calls that
+// add, update and delete them, and ten mouse handlers that the hidden
+// callback window calls. The handlers do nothing here; derived classes
+// override the ones they need.
+#pragma once
+#include <windows.h>
+#include <shellapi.h>
+#include <memory>
+#include <vector>
+#include "tray/TrayIconWindow.h"
+
+namespace framework {
+class Window;
+}
+
+// Records go to the shell in the layout with a 128-character tip that
+// Windows 2000 knows (cbSize 936). MinGW-w64 always declares the longer
+// layout with guidItem; the shell reads only cbSize bytes of it.
+constexpr DWORD kIconRecordSize = NOTIFYICONDATAW_V2_SIZE;
+static_assert(kIconRecordSize == 936, "icon records are the 936-byte NOTIFYICONDATAW");
+
+// uFlags of a record while its icon is in the notification area; 0 otherwise.
+constexpr UINT kShownIconFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+
+class TrayIconManager {
+ public:
+  // Creates the hidden callback window; no icon exists yet.
+  TrayIconManager();
+  // Removes every icon (head first), then destroys the window.
+  virtual ~TrayIconManager();
+  TrayIconManager(const TrayIconManager &) = delete;
+  TrayIconManager &operator=(const TrayIconManager &) = delete;
+
+  // The handlers, in their fixed slot order: icon id and the cursor's screen position.
+  virtual void OnLButtonDown(UINT id, int x, int y);
+  virtual void OnRButtonDown(UINT id, int x, int y);
+  virtual void OnMButtonDown(UINT id, int x, int y);
+  virtual void OnLButtonUp(UINT id, int x, int y);
+  virtual void OnRButtonUp(UINT id, int x, int y);
+  virtual void OnMButtonUp(UINT id, int x, int y);
+  virtual void OnLButtonDblClk(UINT id, int x, int y);
+  virtual void OnRButtonDblClk(UINT id, int x, int y);
+  virtual void OnMButtonDblClk(UINT id, int x, int y);
+  virtual void OnMouseMove(UINT id, int x, int y);
+
+  // Makes the record of an icon, not shown. False, adding nothing, when the
+  // id has a record already, the icon is null or memory runs out.
+  bool AddIcon(HICON icon, UINT id, const wchar_t *tip);
+  // NIM_ADD when the icon is not shown, NIM_MODIFY when it is; the shell's
+  // result, 0 when the id has no record.
+  BOOL ShowIcon(UINT id);
+  // NIM_DELETE; the record stays for a later ShowIcon. 0 without a record.
+  BOOL HideIcon(UINT id);
+  // NIM_DELETE and the record is freed; the deletion's result, 0 without a record.
+  BOOL RemoveIcon(UINT id);
+  // The first record with the id (borrowed), or null.
+  NOTIFYICONDATAW *FindIcon(UINT id) const;
+  bool HasIcon(UINT id) const;
+
+  // Brings the owner to the foreground and runs `menu` at (x, y) for it; the
+  // chosen item reaches the owner as WM_COMMAND. 0 without an owner.
+  BOOL TrackMenu(HMENU menu, int x, int y, framework::Window *owner);
+
+  // After the notification area restarted: NIM_ADD again for every shown
+  // record. The number the shell took.
+  int RestoreShownIcons();
+
+  HWND WindowHandle() const { return window_.Handle(); }
+
+ private:
+  TrayIconWindow window_;
+  std::vector<std::unique_ptr<NOTIFYICONDATAW>> icons_;  // in the order added
+};

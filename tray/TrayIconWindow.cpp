@@ -1,0 +1,36 @@
+// tray/TrayIconWindow.cpp
+#include "tray/TrayIconWindow.h"
+#include "tray/TrayIconManager.h"
+#include "tray/TrayMouseDispatch.h"
+
+TrayIconWindow::TrayIconWindow()
+    : owner_(nullptr), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {}
+
+// The framework's base destructor would only reach the base handlers.
+TrayIconWindow::~TrayIconWindow() { Destroy(); }
+
+bool TrayIconWindow::CreateHidden() {
+  return Create(0, L"", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                nullptr, nullptr);
+}
+
+bool TrayIconWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
+  if (message == WM_TRAY_NOTIFY) {
+    // The position when the message is handled, not when the event happened.
+    POINT cursor = {0, 0};
+    GetCursorPos(&cursor);
+    if (owner_ != nullptr) {
+      DispatchTrayMouseMessage(*owner_, static_cast<UINT>(lParam), static_cast<UINT>(wParam),
+                               cursor.x, cursor.y);
+    }
+    result = 0;
+    return true;
+  }
+  // A restarted notification area has lost every icon: put the shown ones back.
+  if (taskbarCreated_ != 0 && message == taskbarCreated_) {
+    if (owner_ != nullptr) owner_->RestoreShownIcons();
+    result = 0;
+    return true;
+  }
+  return Window::OnMessage(message, wParam, lParam, result);
+}

@@ -1,0 +1,58 @@
+// tray/TrayMenu.cpp
+#include "tray/TrayMenu.h"
+#include "core/EffectPayload.h"
+#include "core/LabelTable.h"
+#include "core/SettingsStore.h"
+#include "framework/Module.h"
+#include "resources/tray/TrayResourceIds.h"
+
+const wchar_t kTrayIconTip[] = L"Vocaro";
+
+TrayMenu::TrayMenu() : icon_(nullptr), ownerWindow_(nullptr), boostOn_(0), surroundOn_(0) {
+  menu_.LoadFromResource(IDR_TRAY_MENU);
+  icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
+  AddIcon(icon_, kTrayIconId, kTrayIconTip);
+  ownerWindow_ = nullptr;
+  // The resource texts are placeholders; the labels follow the system's language.
+  LabelTable labels;
+  menu_.ModifyByCommand(ID_CONTROL_PANEL, labels.GetLabel(LBL_SETTINGS).c_str());
+  menu_.ModifyByCommand(ID_ENABLE_BOOST, labels.GetLabel(LBL_BOOST_VOLUME).c_str());
+  menu_.ModifyByCommand(ID_ENABLE_SURROUND, labels.GetLabel(LBL_VIRTUAL_3D).c_str());
+}
+
+// The channel and the menu go with the members, the record with the base.
+TrayMenu::~TrayMenu() { HideIcon(kTrayIconId); }
+
+// Runs for the right-button press on any icon of this manager.
+void TrayMenu::OnRButtonDown(UINT, int x, int y) {
+  surroundOn_ = SettingsStore::LoadSurround() != 0 ? 1 : 0;
+  boostOn_ = SettingsStore::LoadBoost() ? 1 : 0;
+  menu_.CheckByCommand(ID_ENABLE_BOOST, boostOn_ == 1);
+  menu_.CheckByCommand(ID_ENABLE_SURROUND, surroundOn_ == 1);
+  TrackMenu(menu_.SubMenu(0), x, y, ownerWindow_);
+}
+
+void TrayMenu::ToggleBoost() {
+  boostOn_ = boostOn_ == 0 ? 1 : 0;
+  SettingsStore::SaveBoost(boostOn_ != 0);
+  ApplyToDriver();
+}
+
+void TrayMenu::ToggleSurround() {
+  surroundOn_ = surroundOn_ == 0 ? 1 : 0;
+  SettingsStore::SaveSurround(surroundOn_ != 0);
+  ApplyToDriver();
+}
+
+void TrayMenu::ApplyToDriver() {
+  const EffectFlags flags = EffectFlagsFor(boostOn_ != 0, surroundOn_ != 0);
+  if (channel_.Open() == CHANNEL_OK) {
+    // The menu sends the surround level whether or not Virtual 3D is on;
+    // the results are not looked at.
+    const double level = SurroundLevel;
+    channel_.SetSurroundLevel(&level);
+    channel_.SetEffects(&flags);
+    channel_.Activate();
+  }
+  channel_.Close();
+}
