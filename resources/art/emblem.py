@@ -69,7 +69,7 @@ class Layout:
 def bar_paint(lay, bright):
     """Spectrum bars: green at the foot, amber at the top, like the bar ramp."""
     top, foot = lay.y(40), lay.y(57)
-    c_top, c_foot = (mix(AMBER, (255, 255, 255), 0.35), mix(GREEN, (255, 255, 255), 0.35)) if bright \
+    c_top, c_foot = (mix(AMBER, (255, 255, 255), 0.3), mix(GREEN, (255, 255, 255), 0.3)) if bright \
         else (AMBER, GREEN)
     return vgrad(top, c_top, foot, c_foot)
 
@@ -81,7 +81,7 @@ def draw_emblem(cv, lay, style):
     card = lay.card()
     band = lay.band()
     if style == 'glow':
-        cv.glow(lay.silhouette(), GLOW, lay.width(3.2), 0.9)
+        cv.glow(lay.silhouette(), GLOW, lay.width(2.0), 0.8)
     if style == 'green':
         metal = vgrad(lay.y(22), hex_rgb('#3A3A3A'), lay.y(62), hex_rgb('#101010'))
         card_body = vgrad(lay.y(34), hex_rgb('#161616'), lay.y(62), hex_rgb('#050505'))
@@ -89,8 +89,8 @@ def draw_emblem(cv, lay, style):
         pin_paint = solid(hex_rgb('#0A3A12'))
     else:
         lit = style == 'glow'
-        top = mix(LIGHT_TOP, (232, 255, 236), 0.6) if lit else LIGHT_TOP
-        bottom = mix(LIGHT_BOTTOM, GLOW, 0.35) if lit else LIGHT_BOTTOM
+        top = (255, 255, 255) if lit else LIGHT_TOP
+        bottom = mix(LIGHT_BOTTOM, (255, 255, 255), 0.25) if lit else LIGHT_BOTTOM
         metal = vgrad(lay.y(22), top, lay.y(62), bottom)
         card_body = vgrad(lay.y(34), hex_rgb('#2A2A2A'), lay.y(62), hex_rgb('#121212'))
         card_edge = solid(hex_rgb('#D8FFDD') if lit else hex_rgb('#BEBEBE'))
@@ -134,7 +134,7 @@ def emblem_square(size, style, radius=11.0, frame=True):
         if style == 'green':
             cv.fill(ring(fr, lay.width(0.9, 0.5)), solid(hex_rgb('#008A16')))
         elif style == 'glow':
-            cv.glow(fr, GLOW, lay.width(2.5), 0.55, inside=True)
+            cv.glow(fr, GLOW, lay.width(1.6), 0.45, inside=True)
             cv.glow(fr, GLOW, lay.width(1.5), 0.6)
             cv.fill(ring(fr, lay.width(1.3, 0.6)), solid(hex_rgb('#8CFF9C')))
         else:

@@ -16,6 +16,7 @@ resources/ of this repository). The output depends only on this code."""
 import os
 import sys
 
+sys.dont_write_bytecode = True     # keep the source folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import icons                                            # noqa: E402

@@ -67,6 +67,9 @@ def make_139():
     cv.fill(body, solid(PANEL_EDGE))
     inner = rrect(-40.0, 2.0, right - 1.0, 48.0, radius - 2.0)
     cv.fill(subtract(inner, rrect(-40.0, -10.0, 2.0, 60.0, 0.0)), solid(PANEL))
+    # Light falls from the top: a sheen in the top cap, a shade in the bottom one.
+    cv.fill(inner, vgrad(2.0, hex_rgb('#2C2C2C'), 14.0, PANEL), box=(2, 2, 200, 15))
+    cv.fill(inner, vgrad(38.0, PANEL, 48.0, hex_rgb('#0E0E0E')), box=(2, 36, 200, 48))
     # A faint light line inside the left edge and the rounded right edge.
     cv.fill(rrect(2.0, -10.0, 3.0, 60.0, 0.0), solid(hex_rgb('#242424')),
             box=(2, 2, 3, 48))
