@@ -22,6 +22,13 @@ int ReadInstanceId(const SetupItem &item, wchar_t *buffer, DWORD capacity) {
   if (CM_Get_Device_ID_ExW(item.device->DevInst, id, MAX_DEVICE_ID_LEN, 0,
                            item.listDetail->RemoteMachineHandle) != CR_SUCCESS)
     return SETUP_FAILED;
+  // Wine's configuration manager reports success without writing the id; the
+  // device set knows it too.
+  if (id[0] == 0 &&
+      !SetupDiGetDeviceInstanceIdW(item.deviceSet, const_cast<SP_DEVINFO_DATA *>(item.device), id,
+                                   MAX_DEVICE_ID_LEN, nullptr))
+    return SETUP_FAILED;
+  if (id[0] == 0) return SETUP_FAILED;
   CopyText(id, buffer, capacity);
   return SETUP_SUCCESS;
 }

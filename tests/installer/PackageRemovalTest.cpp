@@ -1,0 +1,149 @@
+// The first two uninstall steps: devices and package INFs leave the system,
+// the package files and the install folder are deleted.
+#include <doctest/doctest.h>
+#include <windows.h>
+#include <setupapi.h>
+#include <string>
+#include "FakeSetupHost.h"
+#include "InfStore.h"
+#include "StandinClient.h"
+#include "installer/DeviceRemoval.h"
+#include "installer/PackageLayout.h"
+#include "installer/PackageRemoval.h"
+#include "installer/SetupEnum.h"
+
+namespace {
+
+bool DeviceKnown(const wchar_t *instanceId) {
+  HDEVINFO set = SetupDiCreateDeviceInfoList(nullptr, nullptr);
+  if (set == INVALID_HANDLE_VALUE) return false;
+  SP_DEVINFO_DATA device = {};
+  device.cbSize = sizeof device;
+  bool known = SetupDiOpenDeviceInfoW(set, instanceId, nullptr, 0, &device) != 0;
+  SetupDiDestroyDeviceInfoList(set);
+  return known;
+}
+
+// A folder of its own under the temporary folder, emptied and removed at the end.
+struct TempFolder {
+  std::wstring path;
+  explicit TempFolder(const wchar_t *name) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    path = std::wstring(temp) + name;
+    CreateDirectoryW(path.c_str(), nullptr);
+  }
+  ~TempFolder() {
+    WIN32_FIND_DATAW found;
+    std::wstring pattern = path + L"\\Vocaro\\*";
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do DeleteFileW((path + L"\\Vocaro\\" + found.cFileName).c_str());
+      while (FindNextFileW(search, &found));
+      FindClose(search);
+    }
+    RemoveDirectoryW((path + L"\\Vocaro").c_str());
+    RemoveDirectoryW(path.c_str());
+  }
+};
+
+void WritePackageFiles(const PackageLayout &layout) {
+  CreateDirectoryW(layout.installFolder, nullptr);
+  for (int id = PKG_INF; id <= PKG_TRAY; ++id) REQUIRE(WriteFileBytes(layout.FilePath(id), "x"));
+}
+
+}  // namespace
+
+TEST_CASE("several package INFs are all removed, each with its Del text, on one line") {
+  RemoveStoreInfsMentioning("orvan");
+  InfStoreFixture store;
+  store.Add(L"oem9711.inf", InfText("orvan", "MEDIA"));
+  store.Add(L"oem9712.inf", InfText("%Maker%", "MEDIA", "orvan Audio"));
+  store.Add(L"oem9713.inf", InfText("orvan", "MEDIA"), false);
+  store.Add(L"oem9714.inf", InfText("ORVAN", "MEDIA"));   // not the package's
+  store.Add(L"oem9715.inf", InfText("Other", "MEDIA"));
+
+  FakeSetupHost host(true);
+  CHECK(RemoveDriver(host) == 1);
+  for (const wchar_t *name : {L"oem9711.inf", L"oem9712.inf", L"oem9713.inf"}) {
+    CAPTURE(std::wstring(name).size());
+    CHECK(host.log.find(std::wstring(L"Del : ") + name + L" ...OK") != std::wstring::npos);
+    CHECK_FALSE(FileExists(StorePath(name)));
+  }
+  CHECK_FALSE(FileExists(StorePath(L"oem9711.PNF")));
+  CHECK_FALSE(FileExists(StorePath(L"oem9712.PNF")));
+  CHECK(host.log.size() == 3 * std::wstring(L"Del : oem9711.inf ...OK").size());
+  CHECK(host.log.find(L"\r\n") == std::wstring::npos);
+  CHECK(FileExists(StorePath(L"oem9714.inf")));
+  CHECK(FileExists(StorePath(L"oem9715.inf")));
+  CHECK_FALSE(host.installed);
+}
+
+TEST_CASE("an INF whose companion file cannot be deleted is reported with Fail") {
+  RemoveStoreInfsMentioning("orvan");
+  InfStoreFixture store;
+  store.Add(L"oem9721.inf", InfText("orvan", "MEDIA"), false);
+  // A folder of the companion's name cannot be deleted as a file.
+  REQUIRE(CreateDirectoryW(StorePath(L"oem9721.PNF").c_str(), nullptr));
+  FakeSetupHost host(true);
+  RemovePackageInf(host, L"oem9721.inf");
+  CHECK(host.log == L"Del : oem9721.inf ...Fail");
+  CHECK_FALSE(FileExists(StorePath(L"oem9721.inf")));
+}
+
+TEST_CASE("without package INFs and devices the removal writes no Del text") {
+  RemoveStoreInfsMentioning("orvan");
+  FakeSetupHost host(true);
+  CHECK(RemoveDriver(host) == 1);
+  CHECK(host.log.empty());
+}
+
+TEST_CASE("the supported devices are removed from the system, attached or not") {
+  REQUIRE(standin::RegisterHeadsets() == L"");
+  for (const wchar_t *id : standin::kHeadsetInstanceIds) REQUIRE(DeviceKnown(id));
+  FakeSetupHost host(true);
+  CHECK(RemoveDriver(host) == 1);
+  CHECK(host.deviceFound);
+  for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK_FALSE(DeviceKnown(id));
+  // Later tests of the prefix expect the headsets.
+  REQUIRE(standin::RegisterHeadsets() == L"");
+}
+
+TEST_CASE("a set without a device removes nothing and reports the failure") {
+  DeviceInfoSet set;
+  REQUIRE(OpenDeviceByInstanceId(L"USB\\VID_0000&PID_0000\\NONE", nullptr, set) == 0);
+  REQUIRE(set.Valid());
+  CHECK(RemoveDevices(set.Get()) == -9999);
+}
+
+TEST_CASE("the program files and the empty install folder are deleted") {
+  TempFolder root(L"vocaro-remove-1");
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  WritePackageFiles(layout);
+  FakeSetupHost host(true);
+  CHECK(RemoveProgramFiles(host, layout) == 1);
+  for (int id = PKG_INF; id <= PKG_TRAY; ++id) CHECK_FALSE(FileExists(layout.FilePath(id)));
+  CHECK_FALSE(FileExists(layout.installFolder));
+  CHECK(host.pumps == 2);
+  CHECK(host.log.empty());
+}
+
+TEST_CASE("other files keep the install folder, and a locked file stays silently") {
+  TempFolder root(L"vocaro-remove-2");
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  WritePackageFiles(layout);
+  // The INF of the other package name, as after an upgrade from XP.
+  std::wstring other = std::wstring(layout.installFolder) + L"QX4410_2000XP.inf";
+  REQUIRE(WriteFileBytes(other, "x"));
+  HANDLE locked = CreateFileW(layout.trayPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  REQUIRE(locked != INVALID_HANDLE_VALUE);
+  FakeSetupHost host(true);
+  CHECK(RemoveProgramFiles(host, layout) == 1);
+  CloseHandle(locked);
+  CHECK(FileExists(layout.trayPath));
+  CHECK_FALSE(FileExists(layout.controlPanelPath));
+  CHECK_FALSE(FileExists(layout.infPath));
+  CHECK(FileExists(other));
+  CHECK(FileExists(layout.installFolder));
+}

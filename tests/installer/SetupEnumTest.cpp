@@ -1,0 +1,128 @@
+// The device and INF enumerations against the prefix's real device list and
+// INF store, and what the visitor makes of each item during the checks.
+#include <doctest/doctest.h>
+#include <windows.h>
+#include <string>
+#include <vector>
+#include "FakeSetupHost.h"
+#include "InfStore.h"
+#include "StandinClient.h"
+#include "installer/ItemProperty.h"
+#include "installer/SetupEnum.h"
+#include "installer/SetupVisitor.h"
+
+namespace {
+
+struct Seen {
+  std::vector<std::wstring> instanceIds;
+  std::vector<std::wstring> infNames;
+  std::vector<int> indexes;
+};
+
+int Record(void *owner, int index, SetupItemKind kind, const SetupItem &item) {
+  Seen &seen = *static_cast<Seen *>(owner);
+  seen.indexes.push_back(index);
+  wchar_t text[MAX_PATH];
+  if (kind == Device) {
+    CHECK(item.kind == Device);
+    CHECK(GetItemProperty(item, DeviceInstanceId, text, MAX_PATH) == 0);
+    seen.instanceIds.push_back(text);
+    CHECK(GetItemProperty(item, InfProvider, text, MAX_PATH) == -2);
+  } else {
+    CHECK(item.kind == InfFile);
+    CHECK(GetItemProperty(item, InfFileName, text, MAX_PATH) == 0);
+    seen.infNames.push_back(text);
+    CHECK(GetItemProperty(item, DeviceInstanceId, text, MAX_PATH) == -2);
+  }
+  return 0;
+}
+
+bool Contains(const std::vector<std::wstring> &list, const std::wstring &text) {
+  for (const std::wstring &item : list)
+    if (item == text) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_CASE("without a visitor or a context the enumerations do nothing") {
+  Seen seen;
+  SetupContext context = {nullptr, &seen};
+  CHECK(EnumDevices(true, nullptr, &context) == -1);
+  CHECK(EnumDevices(false, Record, nullptr) == -1);
+  CHECK(EnumOemInfs(nullptr, &context) == -1);
+  CHECK(EnumOemInfs(Record, nullptr) == -1);
+  CHECK(seen.indexes.empty());
+}
+
+TEST_CASE("the present devices include both registered headsets, visited with indexes from 0") {
+  REQUIRE(standin::RegisterHeadsets() == L"");
+  Seen seen;
+  SetupContext context = {nullptr, &seen};
+  REQUIRE(EnumDevices(true, Record, &context) == 0);
+  REQUIRE(!seen.indexes.empty());
+  for (size_t i = 0; i < seen.indexes.size(); ++i) CHECK(seen.indexes[i] == static_cast<int>(i));
+  for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK(Contains(seen.instanceIds, id));
+
+  // The check's visitor finds them, moving the bar one per device.
+  FakeSetupHost host;
+  SetupContext checks = {nullptr, &host};
+  REQUIRE(EnumDevices(true, VisitSetupItem, &checks) == 0);
+  CHECK(host.deviceFound);
+  CHECK(host.progress == static_cast<int>(seen.indexes.size()));
+  CHECK(host.pumps == host.progress);
+  CHECK(host.log.empty());
+}
+
+TEST_CASE("OEM INFs of the store are visited by name and read through the setup functions") {
+  RemoveStoreInfsMentioning("orvan");
+  InfStoreFixture store;
+  store.Add(L"oem9701.inf", InfText("%Maker%", "MEDIA", "Theorvan Audio"));
+  Seen seen;
+  SetupContext context = {nullptr, &seen};
+  REQUIRE(EnumOemInfs(Record, &context) == 0);
+  REQUIRE(Contains(seen.infNames, L"oem9701.inf"));
+
+  char name[] = "oem9701.inf";
+  SetupItem item = {InfFile, nullptr, nullptr, INVALID_HANDLE_VALUE, name};
+  wchar_t text[MAX_PATH];
+  REQUIRE(GetItemProperty(item, InfProvider, text, MAX_PATH) == 0);
+  CHECK(std::wstring(text) == L"Theorvan Audio");  // the string key is resolved
+  REQUIRE(GetItemProperty(item, InfClass, text, MAX_PATH) == 0);
+  CHECK(std::wstring(text) == L"MEDIA");
+  REQUIRE(GetItemProperty(item, InfProvider, text, 5) == 0);
+  CHECK(std::wstring(text) == L"Theo");  // cut to the capacity, terminated
+
+  char missing[] = "oem9799.inf";
+  SetupItem gone = {InfFile, nullptr, nullptr, INVALID_HANDLE_VALUE, missing};
+  CHECK(GetItemProperty(gone, InfProvider, text, MAX_PATH) == -2);
+  CHECK(GetItemProperty(gone, InfFileName, text, MAX_PATH) == 0);
+}
+
+TEST_CASE("during the checks only an INF with provider orvan and class MEDIA counts as installed") {
+  struct Case { const char *provider; const char *infClass; const char *maker; bool installed; };
+  const Case cases[] = {
+      {"orvan", "MEDIA", "", true},
+      {"%Maker%", "MEDIA", "orvan Technology", true},
+      {"Orvan", "MEDIA", "", false},
+      {"ORVAN", "MEDIA", "", false},
+      {"orvan", "media", "", false},
+      {"orvan", "Media", "", false},
+      {"Other Maker", "MEDIA", "", false},
+      {"orvan", "", "", false},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.provider);
+    CAPTURE(c.infClass);
+    RemoveStoreInfsMentioning("orvan");
+    InfStoreFixture store;
+    store.Add(L"oem9702.inf", InfText(c.provider, c.infClass, c.maker));
+    FakeSetupHost host;
+    SetupContext context = {nullptr, &host};
+    EnumOemInfs(VisitSetupItem, &context);
+    CHECK(host.installed == c.installed);
+    CHECK(host.progress >= 1);  // one step per INF, matching or not
+    CHECK(host.log.empty());
+    CHECK(FileExists(StorePath(L"oem9702.inf")));  // the checks remove nothing
+  }
+}
