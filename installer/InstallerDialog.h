@@ -1,0 +1,76 @@
+// installer/InstallerDialog.h
+// The installer's one dialog: the timed checks, then the install or
+// uninstall in three timed steps, with the status log and the progress bar.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include <string>
+#include "framework/Dialog.h"
+#include "framework/SubclassedControl.h"
+#include "installer/InstallerEnvironment.h"
+#include "installer/InstallerMessages.h"
+#include "installer/PackageLayout.h"
+#include "installer/SetupHost.h"
+
+// The four check steps: at once, then every 500 ms.
+constexpr UINT_PTR CheckTimer = 290;
+// The three operation steps: 100 ms after the click, then every 500 ms.
+constexpr UINT_PTR OperationTimer = 2051;
+
+class InstallerDialog : public framework::Dialog, public SetupHost {
+ public:
+  // Messages in the system's language, the check on the running system.
+  InstallerDialog();
+  explicit InstallerDialog(const InstallerEnvironment &environment);
+  ~InstallerDialog() override;
+
+  // The status log's text so far.
+  const std::wstring &Log() const { return log; }
+
+  // SetupHost: what the steps use of the dialog.
+  void AppendLog(const wchar_t *text) override;
+  void PumpMessages() override;
+  void AppendPlain(const wchar_t *text) override;
+  void StepProgress() override;
+  bool OperationStarted() const override { return operationStarted != 0; }
+  void MarkDeviceFound() override { deviceFound = 1; }
+  void MarkInstalled() override { installed = 1; }
+
+ protected:
+  void DoDataExchange() override;
+  bool OnInitDialog() override;
+  bool OnTimer(UINT_PTR id) override;
+  bool OnCommand(UINT id, UINT code, HWND control) override;
+  bool OnPaint() override;
+  HICON OnQueryDragIcon() override;
+  void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  void OnCheckTick();
+  void OnOperationTick();
+  void OnActionClicked();
+  // Runs check step 1 to 3; false when the check phase ends here.
+  bool RunCheckStep(int number);
+  int RunOperationStep(int number);
+  void SetProgress(int position);
+  int Progress() const;
+  void ShowMessage(InstallerMessageId id, UINT icon);
+
+  std::wstring log;
+  framework::SubclassedControl whitePanel;  // 1004
+  framework::SubclassedControl progress;    // 1003
+  framework::SubclassedControl statusBox;   // 1002
+  HICON icon;                               // shared: never destroyed
+  InstallerMessages messages;
+  int32_t step;
+  PackageLayout layout;
+  int32_t osSupported;
+  int32_t installed;
+  int32_t deviceFound;
+  int32_t operationStarted;
+  int32_t legacyPackage;
+
+  InstallerEnvironment environment_;
+  bool closing_ = false;  // the user closed the window while a step ran
+};
