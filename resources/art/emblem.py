@@ -4,8 +4,7 @@ drawn at any size from one layout given in an 80-pixel square."""
 
 import math
 
-from raster import (Canvas, arc, capsule, hex_rgb, mix, rrect, ring, solid,
-                    union, vgrad)
+from raster import Canvas, arc, capsule, hex_rgb, mix, rrect, ring, solid, union, vgrad
 
 GREEN = hex_rgb('#00FF21')      # the green end of the bar ramp
 AMBER = hex_rgb('#FFD800')      # its amber middle
@@ -40,7 +39,7 @@ class Layout:
         return max(v * self.s, least)
 
     def band(self):
-        return arc(self.x(40), self.y(45), self.p(22), -math.pi, 0.0, self.width(2.7, 1.0) / 1.0)
+        return arc(self.x(40), self.y(45), self.p(22), -math.pi, 0.0, self.width(2.7, 1.0))
 
     def cups(self):
         r = self.p(4.5)
@@ -112,9 +111,7 @@ def draw_emblem(cv, lay, style):
     cv.fill(rrect(lay.x(19), lay.y(42.5), lay.x(22.5), lay.y(59.5), lay.p(1.6)), solid(shade), 0.55)
     cv.fill(rrect(lay.x(57.5), lay.y(42.5), lay.x(61), lay.y(59.5), lay.p(1.6)), solid(shade), 0.55)
     # Speaker accents on the outer side of each cup.
-    accent = solid(hex_rgb('#00C21B')) if style == 'green' else solid(GREEN)
-    if style == 'green':
-        accent = solid((255, 255, 255))
+    accent = solid((255, 255, 255)) if style == 'green' else solid(GREEN)
     cv.fill(capsule(lay.x(15.2), lay.y(46), lay.x(15.2), lay.y(56), lay.width(1.0, 0.6)), accent)
     cv.fill(capsule(lay.x(64.8), lay.y(46), lay.x(64.8), lay.y(56), lay.width(1.0, 0.6)), accent)
 
@@ -125,8 +122,7 @@ def emblem_square(size, style, radius=11.0, frame=True):
     lay = Layout(size)
     sq = rrect(lay.p(1), lay.p(1), lay.p(79), lay.p(79), lay.p(radius))
     if style == 'green':
-        bright = style == 'green'
-        cv.fill(sq, vgrad(lay.p(1), hex_rgb('#4DFF66') if bright else GREEN, lay.p(79), hex_rgb('#00B81C')))
+        cv.fill(sq, vgrad(lay.p(1), hex_rgb('#4DFF66'), lay.p(79), hex_rgb('#00B81C')))
     else:
         cv.fill(sq, vgrad(lay.p(1), DARK_TOP, lay.p(79), DARK_BOTTOM))
     if frame:

@@ -8,9 +8,9 @@ the tiles 137, 138 and 139 keep their repeatable middle (rows or columns
 
 import math
 
-from emblem import GREEN as RAMP_GREEN, AMBER as RAMP_AMBER, emblem_square, hex_rgb
-from raster import (Canvas, capsule, circle, clamp, hex_rgb as _hx, mix, radial,
-                    rrect, ring, smoothstep, solid, subtract, vgrad)
+from emblem import GREEN as RAMP_GREEN, AMBER as RAMP_AMBER, emblem_square
+from raster import (Canvas, capsule, circle, hex_rgb, inset, radial, rrect, ring,
+                    solid, subtract, vgrad)
 
 PANEL = hex_rgb('#181818')      # the side panel, and the ground of every RGB plate
 PANEL_EDGE = (0, 0, 0)
@@ -73,12 +73,8 @@ def make_139():
     # A faint light line inside the left edge and the rounded right edge.
     cv.fill(rrect(2.0, -10.0, 3.0, 60.0, 0.0), solid(hex_rgb('#242424')),
             box=(2, 2, 3, 48))
-    cv.fill(ring(inset_shape(inner, 1.0), 0.5), solid(hex_rgb('#262626')), box=(170, 2, 200, 48))
+    cv.fill(ring(inset(inner, 1.0), 0.5), solid(hex_rgb('#262626')), box=(170, 2, 200, 48))
     return w, h, True, cv.pixels_rgba()
-
-
-def inset_shape(shape, by):
-    return lambda x, y: shape(x, y) + by
 
 
 def make_137():
