@@ -49,19 +49,18 @@ def small_app_image(size):
 
 
 def notify_image(size):
-    """The tray's notification glyph: the headphones alone, green with a dark
-    outline, so that they read on light and dark task bars alike."""
+    """The tray's notification glyph: headphones around a small card, green
+    with a dark outline, so that they read on light and dark task bars alike."""
     cv = Canvas(size, size)
     k = size / 16.0
-    band = arc(8.0 * k, 8.5 * k, 5.5 * k, -math.pi, 0.0, 0.9 * k)
-    left = rrect(1.0 * k, 7.5 * k, 5.0 * k, 14.5 * k, 1.3 * k)
-    right = rrect(11.0 * k, 7.5 * k, 15.0 * k, 14.5 * k, 1.3 * k)
-    shape = union(band, left, right)
-    cv.fill(lambda x, y: shape(x, y) - 0.9 * k, solid(hex_rgb('#062A0C')))
-    cv.fill(shape, vgrad(2.0 * k, hex_rgb('#7DFF8E'), 14.5 * k, hex_rgb('#00B81C')))
-    card = rrect(6.0 * k, 9.0 * k, 10.0 * k, 14.5 * k, 0.8 * k)
-    cv.fill(lambda x, y: card(x, y) - 0.9 * k, solid(hex_rgb('#062A0C')))
-    cv.fill(card, vgrad(9.0 * k, AMBER, 14.5 * k, GREEN))
+    band = arc(8.0 * k, 8.6 * k, 5.6 * k, -math.pi, 0.0, 0.85 * k)
+    left = rrect(1.2 * k, 7.6 * k, 4.6 * k, 14.6 * k, 1.2 * k)
+    right = rrect(11.4 * k, 7.6 * k, 14.8 * k, 14.6 * k, 1.2 * k)
+    card = rrect(6.3 * k, 9.6 * k, 9.7 * k, 14.6 * k, 0.6 * k)
+    shape = union(band, left, right, card)
+    cv.fill(lambda x, y: shape(x, y) - 0.85 * k, solid(hex_rgb('#062A0C')))
+    cv.fill(union(band, left, right), vgrad(2.0 * k, hex_rgb('#8CFF9A'), 14.6 * k, hex_rgb('#00B81C')))
+    cv.fill(card, vgrad(9.6 * k, AMBER, 14.6 * k, GREEN))
     return cv.pixels_rgba()
 
 
