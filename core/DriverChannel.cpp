@@ -1,6 +1,10 @@
 // core/DriverChannel.cpp
 #include "core/DriverChannel.h"
 
+// The request sizes the driver expects.
+static_assert(sizeof(EffectFlags) == 4, "SetEffects sends 4 bytes");
+static_assert(sizeof(double) == 8, "SetSurroundLevel sends 8 bytes");
+
 const wchar_t ControlDevicePath[] = L"\\\\.\\VocaroCIDO";
 
 DriverChannel::DriverChannel() : handle_(nullptr) {}

@@ -146,3 +146,17 @@ TEST_CASE("English labels come out as the table's texts, all within the label bu
   CHECK(table.GetLabel(static_cast<LabelId>(13)).empty());
   CHECK(table.GetLabel(static_cast<LabelId>(-1)).empty());
 }
+
+TEST_CASE("a label that does not fit the label buffer comes out as an empty text") {
+  static const std::string tooLong(kLabelCapacity, 'x');  // 128 characters and a terminator
+  static const std::string fits(kLabelCapacity - 1, 'y');
+  const char *texts[kLabelCount] = {};
+  for (const char *&text : texts) text = "";
+  texts[0] = tooLong.c_str();
+  texts[1] = fits.c_str();
+  LabelTable table(UiLanguage::English);
+  table.texts = texts;
+  CHECK(table.GetLabel(LBL_ENABLE).empty());
+  CHECK(table.GetLabel(LBL_EQUALIZER) == std::wstring(kLabelCapacity - 1, L'y'));
+  CHECK(table.GetLabel(LBL_BOOST_VOLUME).empty());
+}
