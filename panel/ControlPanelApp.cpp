@@ -1,19 +1,14 @@
 // panel/ControlPanelApp.cpp
 #include "panel/ControlPanelApp.h"
 
-#include "core/LabelTable.h"
 #include "panel/ControlPanelDialog.h"
-#include "skin/GdiplusApi.h"
+#include "panel/GdiplusStartupState.h"
 #include "skin/SkinImageStore.h"
 
 namespace {
 
 // The name carries no namespace prefix: one control panel per logon session.
 const wchar_t kInstanceMutexName[] = L"VocaroCPL";
-
-// GDI+ start-up state: the token is 0 while GDI+ is not running.
-ULONG_PTR gdiplusToken = 0;
-Gdiplus::GdiplusStartupInput gdiplusInput;  // version 1, no debug callback, both not suppressed
 
 }  // namespace
 
@@ -22,7 +17,7 @@ bool ControlPanelApp::InitInstance() {
   HANDLE instanceMutex = CreateMutexW(nullptr, FALSE, kInstanceMutexName);
   if (instanceMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) return false;
 
-  if (gdiplusToken == 0) Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+  if (GdiplusToken == 0) Gdiplus::GdiplusStartup(&GdiplusToken, &GdiplusInput, nullptr);
   CreateSkinImages();
 
   {
@@ -37,9 +32,9 @@ bool ControlPanelApp::InitInstance() {
 int ControlPanelApp::ExitInstance() {
   // No bitmap may outlive GDI+. A second instance never started it.
   DestroySkinImages();
-  if (gdiplusToken != 0) {
-    Gdiplus::GdiplusShutdown(gdiplusToken);
-    gdiplusToken = 0;
+  if (GdiplusToken != 0) {
+    Gdiplus::GdiplusShutdown(GdiplusToken);
+    GdiplusToken = 0;
   }
   return Application::ExitInstance();
 }

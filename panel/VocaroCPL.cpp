@@ -1,9 +1,17 @@
 // panel/VocaroCPL.cpp
 // The control panel program: the application object and the entry point.
-// TheLabelTable (core) is built during static initialisation before this
-// object, so the language of every label is fixed before the program starts.
+//
+// Static initialisation runs in this order: TheLabelTable of the core library
+// (MinGW's start-up code runs the constructor list last-linked first, and the
+// libraries are linked after this file), so the language of every label is
+// fixed before the program starts; then the application object; then the GDI+
+// start-up record, defined after it in this file.
 #include "panel/ControlPanelApp.h"
+#include "panel/GdiplusStartupState.h"
 
 static ControlPanelApp theApp;
+
+ULONG_PTR GdiplusToken = 0;
+Gdiplus::GdiplusStartupInput GdiplusInput;
 
 FRAMEWORK_ENTRY_POINT()
