@@ -10,7 +10,8 @@ extern const wchar_t SettingsKeyPath[];  // L"Software\\Vocaro"
 namespace SettingsStore {
 
 // Parses text the way _wtoi does: leading white space, an optional sign, then
-// decimal digits up to the first other character; no digits gives 0; a number
+// decimal digits up to the first other character (the digits of the other
+// scripts that the C runtime takes count too); no digits gives 0; a number
 // outside 32 bits gives INT_MAX or INT_MIN.
 int32_t ParseNumber(const wchar_t *text);
 
