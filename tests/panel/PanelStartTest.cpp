@@ -26,6 +26,15 @@ bool EndsWithoutMessage(PanelProcess &process, DWORD milliseconds, bool &sawMess
       milliseconds);
 }
 
+// The control that has the keyboard focus in the panel's thread, else the canvas.
+HWND GetFocusedOrCanvas(const PanelProcess &panel) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  DWORD thread = GetWindowThreadProcessId(panel.Window(), nullptr);
+  if (GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr) return info.hwndFocus;
+  return panel.Canvas();
+}
+
 }  // namespace
 
 TEST_CASE("with the device present the window opens as the template and the store say, sending and storing nothing") {
@@ -99,6 +108,37 @@ TEST_CASE("with the device present the window opens as the template and the stor
     if (c.stored.empty()) CHECK_FALSE(StoreKeyExists());
 
     REQUIRE(panel.Close());
+  }
+}
+
+TEST_CASE("the close box, Esc and Enter end the program, storing and sending nothing") {
+  REQUIRE(standin::Plug() == L"");
+  struct Case {
+    const char *name;
+    UINT message;
+    WPARAM key;
+  };
+  const Case cases[] = {
+      {"the close box", WM_CLOSE, 0},
+      {"Esc", WM_KEYDOWN, VK_ESCAPE},
+      {"Enter", WM_KEYDOWN, VK_RETURN},
+  };
+  for (const Case &c : cases) {
+    const std::string name = c.name;
+    CAPTURE(name);
+    ResetStore({L"Enable=1", L"Surround=1", L"Baud2=7"});
+    const Store before = ReadStore();
+    REQUIRE(standin::ClearLog() == L"");
+    PanelProcess panel;
+    REQUIRE(panel.Start());
+    REQUIRE(panel.WaitForWindow());
+    // Keys go to the control with the focus; the dialog's loop turns Esc
+    // and Enter into IDCANCEL and IDOK.
+    HWND target = c.message == WM_CLOSE ? panel.Window() : GetFocusedOrCanvas(panel);
+    PostMessageW(target, c.message, c.key, 0);
+    CHECK(panel.WaitForExit(5000));
+    CHECK(DescribeLog(CurrentLog()) == L"");
+    CHECK(DescribeStore(ReadStore()) == DescribeStore(before));
   }
 }
 
