@@ -292,3 +292,29 @@ TEST_CASE("KeyExists needs full access, takes an optional root and leaves the pa
   LocalFree(open);
   RegCloseKey(owner);
 }
+
+TEST_CASE("value operations work under the root that was set") {
+  RegistryKey key;
+  REQUIRE(key.SetRoot(HKEY_LOCAL_MACHINE));
+  REQUIRE(key.Open(L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", true));
+  const wchar_t name[] = L"VocaroCoreTest";
+  REQUIRE(key.WriteString(name, L"C:\\Program Files\\x.exe"));
+
+  HKEY run = nullptr;
+  REQUIRE(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0,
+                        KEY_READ, &run) == ERROR_SUCCESS);
+  wchar_t text[64] = {};
+  DWORD bytes = sizeof text - sizeof(wchar_t);
+  DWORD type = 0;
+  CHECK(RegQueryValueExW(run, name, nullptr, &type, reinterpret_cast<BYTE *>(text), &bytes) ==
+        ERROR_SUCCESS);
+  RegCloseKey(run);
+  CHECK(type == static_cast<DWORD>(REG_SZ));
+  CHECK(std::wstring(text) == L"C:\\Program Files\\x.exe");
+  CHECK(key.ReadString(name, L"") == L"C:\\Program Files\\x.exe");
+
+  CHECK(key.DeleteValue(name));
+  CHECK(key.GetValueType(name) == 0u);
+  key.Reset();
+  CHECK(key.root() == HKEY_CURRENT_USER);
+}
