@@ -1,0 +1,30 @@
+// tests/framework/Pump.h
+// Runs the thread's messages until a condition holds or a deadline passes.
+#pragma once
+#include <windows.h>
+
+namespace test {
+
+// Dispatches messages until `done()` is true; false when `milliseconds` passed first.
+template <typename Condition>
+bool PumpUntil(Condition done, DWORD milliseconds = 5000) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (done()) return true;
+    const DWORD elapsed = GetTickCount() - start;
+    if (elapsed >= milliseconds) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
+  }
+}
+
+// Dispatches the messages already waiting.
+inline void PumpPending() {
+  PumpUntil([] { return true; }, 0);
+}
+
+}  // namespace test
