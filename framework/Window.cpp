@@ -87,7 +87,9 @@ bool Window::SetText(const wchar_t *text) {
 }
 
 bool Window::Enable(bool enabled) {
-  return hwnd_ != nullptr && ::EnableWindow(hwnd_, enabled ? TRUE : FALSE) != 0;
+  if (hwnd_ == nullptr) return false;
+  ::EnableWindow(hwnd_, enabled ? TRUE : FALSE);  // its result is the previous state
+  return true;
 }
 
 HWND Window::Item(int id) const { return hwnd_ != nullptr ? ::GetDlgItem(hwnd_, id) : nullptr; }

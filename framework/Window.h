@@ -43,7 +43,7 @@ class Window {
   bool IsMinimised() const;
   HICON SetIcon(HICON icon, bool big);  // WM_SETICON; returns the previous icon
   bool SetText(const wchar_t *text);
-  bool Enable(bool enabled);
+  bool Enable(bool enabled);            // false only when there is no window
   HWND Item(int id) const;              // a child by control id (borrowed)
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) const;
   bool Post(UINT message, WPARAM wParam, LPARAM lParam) const;

@@ -131,6 +131,10 @@ TEST_CASE("show, hide and the icons of a window") {
   CHECK(window.IsVisible());
   CHECK(window.Hide());  // it was visible
   CHECK_FALSE(window.IsVisible());
+  REQUIRE(window.Enable(false));
+  CHECK_FALSE(IsWindowEnabled(window.Handle()));
+  REQUIRE(window.Enable(true));
+  CHECK(IsWindowEnabled(window.Handle()));
 
   HICON icon = LoadIconW(nullptr, IDI_APPLICATION);
   CHECK(window.SetIcon(icon, true) == nullptr);
