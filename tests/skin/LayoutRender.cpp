@@ -37,6 +37,33 @@ bool DefaultOutput(wchar_t (&path)[MAX_PATH]) {
          wcslen(path) + 1 < MAX_PATH;
 }
 
+// A few pixels whose colours the skin's exact ramps fix.
+int CheckColours(Gdiplus::GpBitmap *frame) {
+  struct Probe {
+    int32_t x;
+    int32_t y;
+    Gdiplus::ARGB argb;
+    const wchar_t *what;
+  };
+  const Probe probes[] = {
+      {240, 298, 0xFFFFD800, L"level-0 bar at band row 78: bar image row 80, amber"},
+      {221, 100, 0xFF808080, L"preset list band: the background tile's border"},
+      {400, 130, 0xFFC0C0C0, L"preset list band row 80: the background ramp's darkest row"},
+      {100, 200, 0xFF181818, L"side panel"},
+  };
+  int result = 0;
+  for (const Probe &p : probes) {
+    Gdiplus::ARGB argb = 0;
+    gp::GdipBitmapGetPixel(frame, p.x, p.y, &argb);
+    if (argb != p.argb) {
+      fwprintf(stderr, L"layout: (%d, %d) is %08lx, not %08lx: %ls\n", p.x, p.y,
+               static_cast<unsigned long>(argb), static_cast<unsigned long>(p.argb), p.what);
+      result = 6;
+    }
+  }
+  return result;
+}
+
 // Builds the layout, renders it and writes it; 0 on success.
 int Render(const wchar_t *output) {
   const int32_t w = kWidth;
@@ -86,7 +113,7 @@ int Render(const wchar_t *output) {
     return 3;
   }
   wprintf(L"layout: wrote %ls\n", output);
-  return 0;
+  return CheckColours(frame.Get());
 }
 
 }  // namespace
