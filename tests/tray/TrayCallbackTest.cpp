@@ -1,0 +1,183 @@
+// tests/tray/TrayCallbackTest.cpp
+// The icon's callback in the real VocaroTray: the right-button press opens
+// the menu at the cursor with the labels and the check marks of the store;
+// every other mouse message does nothing. Boost Volume and Virtual 3D store
+// the switched state and send SetSurroundLevel 4.5, SetEffects, Activate;
+// with the device absent they store and send nothing.
+#include <doctest/doctest.h>
+#include "TrayTestSupport.h"
+
+using namespace traytest;
+
+namespace {
+
+const WORD kChooseSettings[] = {VK_DOWN, VK_RETURN};
+const WORD kChooseBoost[] = {VK_DOWN, VK_DOWN, VK_RETURN};
+const WORD kChooseSurround[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN};
+
+void StoreSwitches(const wchar_t *enable, const wchar_t *surround) {
+  DeleteStore();
+  if (enable != nullptr) StoreText(L"Enable", enable);
+  if (surround != nullptr) StoreText(L"Surround", surround);
+}
+
+// Opens the menu with the cursor at (x, y); the menu window.
+HWND OpenMenuAt(HWND callback, int x, int y) {
+  SetCursorPos(x, y);
+  PostCallback(callback, WM_RBUTTONDOWN);
+  return WaitForMenu();
+}
+
+template <size_t N>
+void Choose(HWND menu, const WORD (&keys)[N]) {
+  for (WORD key : keys) PostMessageW(menu, WM_KEYDOWN, key, 0);
+}
+
+}  // namespace
+
+TEST_CASE("only the right-button press opens the menu, at the cursor, with the stored checks") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  TrayProcess tray;
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  REQUIRE(standin::ClearLog() == L"");
+  HWND callback = tray.CallbackWindow();
+
+  SUBCASE("every other mouse message returns at once and opens nothing") {
+    const UINT others[] = {WM_MOUSEMOVE,     WM_LBUTTONDOWN, WM_LBUTTONUP,
+                           WM_LBUTTONDBLCLK, WM_RBUTTONUP,   WM_RBUTTONDBLCLK,
+                           WM_MBUTTONDOWN,   WM_MBUTTONUP,   WM_MBUTTONDBLCLK,
+                           0x020A /* wheel */, 0};
+    for (UINT message : others) {
+      CAPTURE(message);
+      // Sent, not posted: a handler that opened a menu would not return.
+      DWORD_PTR result = 1;
+      CHECK(SendMessageTimeoutW(callback, WM_USER + 1, 1, message, SMTO_NORMAL, 3000, &result) != 0);
+      CHECK(result == 0);
+      CHECK(VisibleMenu() == nullptr);
+    }
+    CHECK(ReadRequests().empty());
+  }
+
+  SUBCASE("the press opens it where the cursor is, with labels and the store's check marks") {
+    struct Case {
+      const wchar_t *enable;
+      const wchar_t *surround;
+      bool boostChecked;
+      bool surroundChecked;
+      int x, y;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, false, 300, 200},
+        {L"1", L"0", true, false, 420, 260},
+        {L"2", L"2", false, true, 520, 330},   // only exactly 1 is Boost on; any nonzero is Virtual 3D on
+        {L"01", L"-5", true, true, 610, 400},
+        {L"yes", L"0", false, false, 350, 480},
+    };
+    for (const Case &c : cases) {
+      CAPTURE(c.x);
+      // Changed in the store while the tray runs: the menu reads it when it opens.
+      StoreSwitches(c.enable, c.surround);
+      MenuPicture expected = ReferenceMenu(c.x, c.y, L"Settings", L"Boost Volume", c.boostChecked,
+                                           L"Virtual 3D", c.surroundChecked);
+      REQUIRE_FALSE(expected.pixels.empty());
+      HWND menu = OpenMenuAt(callback, c.x, c.y);
+      REQUIRE(menu != nullptr);
+      RECT rect;
+      GetWindowRect(menu, &rect);
+      CHECK(rect.left == c.x);
+      CHECK(rect.top == c.y);
+      CHECK(DifferingPixels(menu, expected) == 0);
+      PressKeys(menu, {VK_ESCAPE});
+      REQUIRE(WaitForNoMenu());
+    }
+    CHECK(ReadRequests().empty());
+  }
+}
+
+TEST_CASE("the pictures of the menu tell the check marks apart") {
+  MenuPicture unchecked = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", false, L"Virtual 3D", false);
+  MenuPicture boost = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", true, L"Virtual 3D", false);
+  MenuPicture surround = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", false, L"Virtual 3D", true);
+  MenuPicture resourceTexts = ReferenceMenu(300, 200, L"Control Panel", L"Enable Boost", false, L"Enable Surround", false);
+  REQUIRE_FALSE(unchecked.pixels.empty());
+  CHECK(unchecked.pixels != boost.pixels);
+  CHECK(unchecked.pixels != surround.pixels);
+  CHECK(boost.pixels != surround.pixels);
+  CHECK(unchecked.pixels != resourceTexts.pixels);
+}
+
+TEST_CASE("Boost Volume and Virtual 3D store the switched state and send three requests") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  TrayProcess tray;
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  HWND callback = tray.CallbackWindow();
+
+  struct Case {
+    const wchar_t *enable;
+    const wchar_t *surround;
+    bool chooseBoost;
+    const wchar_t *enableAfter;
+    const wchar_t *surroundAfter;
+    uint32_t flags;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, true, L"1", L"<missing>", 0x4},
+      {L"2", L"2", true, L"1", L"2", 0xC},
+      {L"1", L"1", false, L"1", L"0", 0x4},  // switching Virtual 3D off still sends the level
+      {L"1", L"0", true, L"0", L"0", 0x0},
+      {L"0", L"-5", false, L"0", L"0", 0x0},
+      {L"0", L"0", false, L"0", L"1", 0x8},
+      {L"2", L"2", false, L"2", L"0", 0x0},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    CAPTURE(++n);
+    StoreSwitches(c.enable, c.surround);
+    REQUIRE(standin::ClearLog() == L"");
+    HWND menu = OpenMenuAt(callback, 400, 300);
+    REQUIRE(menu != nullptr);
+    if (c.chooseBoost) {
+      Choose(menu, kChooseBoost);
+    } else {
+      Choose(menu, kChooseSurround);
+    }
+    std::vector<Request> log = WaitForPush();
+    CAPTURE(Describe(log));
+    CHECK(log == std::vector<Request>{SetSurroundLevel(4.5), SetEffects(c.flags), Activate()});
+    CHECK(StoredTextOr(L"Enable") == c.enableAfter);
+    CHECK(StoredTextOr(L"Surround") == c.surroundAfter);
+    CHECK(WaitForNoMenu());
+  }
+  CHECK(IconShown(callback));
+}
+
+TEST_CASE("with the device absent, Boost is stored and sent with the next push") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  StoreText(L"Enable", L"0");
+  TrayProcess tray;
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  HWND callback = tray.CallbackWindow();
+
+  REQUIRE(standin::Unplug() == L"");
+  REQUIRE(WaitForIcon(tray, false));
+  HWND menu = OpenMenuAt(callback, 400, 300);
+  REQUIRE(menu != nullptr);
+  Choose(menu, kChooseBoost);
+  CHECK(WaitFor([] { return StoredTextOr(L"Enable") == L"1"; }));
+  CHECK(WaitForNoMenu());
+  CHECK(tray.Running());
+
+  // The driver starts with an empty log: what it gets is the push alone.
+  REQUIRE(standin::Plug() == L"");
+  REQUIRE(WaitForIcon(tray, true));
+  std::vector<Request> log = WaitForPush();
+  CAPTURE(Describe(log));
+  CHECK(log == std::vector<Request>{SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), SetEffects(0x4),
+                                    Activate()});
+}

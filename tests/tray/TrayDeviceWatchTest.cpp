@@ -1,0 +1,70 @@
+// tests/tray/TrayDeviceWatchTest.cpp
+// The device watch of the real VocaroTray: unplugging takes the icon away
+// within about a second; plugging in again brings it back and pushes the
+// stored settings again, every time, read afresh; settings changed while the
+// device stays present are not pushed.
+#include <doctest/doctest.h>
+#include "TrayTestSupport.h"
+
+using namespace traytest;
+
+namespace {
+
+// More than two ticks of the watch: time enough for a push that must not come.
+constexpr DWORD kQuietPeriod = 2500;
+
+bool NothingSentFor(DWORD milliseconds) {
+  return !WaitFor([] { return !ReadRequests().empty(); }, milliseconds);
+}
+
+}  // namespace
+
+TEST_CASE("unplug hides the icon, every plug shows it and pushes the settings read afresh") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  REQUIRE(standin::ClearLog() == L"");
+  TrayProcess tray;
+  REQUIRE(WaitForIcon(tray, true));
+  {
+    std::vector<Request> log = WaitForPush();
+    CAPTURE(Describe(log));
+    CHECK(log == std::vector<Request>{SetEffects(0x0), Activate()});
+  }
+
+  struct Round {
+    const wchar_t *enable;
+    const wchar_t *surround;
+    std::vector<Request> push;
+  };
+  const Round rounds[] = {
+      {L"1", L"0", {SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), SetEffects(0x4), Activate()}},
+      {L"0", L"1", {SetSurroundLevel(4.5), SetEffects(0x8), Activate()}},
+      {L"1", L"3",
+       {SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), SetSurroundLevel(4.5), SetEffects(0xC),
+        Activate()}},
+  };
+  int round = 0;
+  for (const Round &r : rounds) {
+    CAPTURE(++round);
+    REQUIRE(standin::ClearLog() == L"");
+    // Changed while the device stays present: the watch does not push it.
+    StoreText(L"Enable", r.enable);
+    StoreText(L"Surround", r.surround);
+    CHECK(NothingSentFor(kQuietPeriod));
+    CHECK(IconShown(tray.CallbackWindow()));
+
+    REQUIRE(standin::Unplug() == L"");
+    const DWORD unplugged = GetTickCount();
+    CHECK(WaitForIcon(tray, false));
+    MESSAGE("icon hidden " << GetTickCount() - unplugged << " ms after the unplug");
+
+    REQUIRE(standin::Plug() == L"");  // the driver starts with an empty log
+    const DWORD plugged = GetTickCount();
+    CHECK(WaitForIcon(tray, true));
+    MESSAGE("icon shown " << GetTickCount() - plugged << " ms after the plug");
+    std::vector<Request> log = WaitForPush();
+    CAPTURE(Describe(log));
+    CHECK(log == r.push);
+  }
+  CHECK(tray.Running());
+}

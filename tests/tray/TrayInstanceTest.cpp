@@ -1,0 +1,56 @@
+// tests/tray/TrayInstanceTest.cpp
+// One VocaroTray per logon session, and the icon put back after the
+// notification area restarts ("TaskbarCreated").
+#include <doctest/doctest.h>
+#include "TrayTestSupport.h"
+
+using namespace traytest;
+
+TEST_CASE("a second start ends at once and leaves the first tray and its icon alone") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  TrayProcess first;
+  REQUIRE(WaitForIcon(first, true));
+  WaitForPush();
+  REQUIRE(standin::ClearLog() == L"");
+
+  TrayProcess second;
+  REQUIRE(second.Started());
+  CHECK(second.WaitForExit(10000));
+  CHECK(first.Running());
+  CHECK(IconShown(first.CallbackWindow()));
+  // The second one ended before it could watch the device: it sent nothing.
+  CHECK(ReadRequests().empty());
+}
+
+TEST_CASE("after the notification area restarts, a shown icon is added again, a hidden one not") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  TrayProcess tray;
+  REQUIRE(WaitForIcon(tray, true));
+  HWND callback = tray.CallbackWindow();
+  const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  REQUIRE(taskbarCreated != 0);
+  // Sent to every top-level window: when it returns, the tray has handled it.
+  auto broadcast = [&] {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, taskbarCreated, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL,
+                        5000, &result);
+  };
+
+  for (int restart = 0; restart < 2; ++restart) {
+    CAPTURE(restart);
+    // A restarted notification area has none of the old icons.
+    REQUIRE(DeleteIconBehindOwner(callback));
+    REQUIRE_FALSE(IconShown(callback));
+    broadcast();
+    CHECK(IconShown(callback));
+  }
+
+  REQUIRE(standin::Unplug() == L"");
+  REQUIRE(WaitForIcon(tray, false));
+  broadcast();
+  CHECK_FALSE(IconShown(callback));
+  REQUIRE(standin::Plug() == L"");
+  CHECK(WaitForIcon(tray, true));
+}

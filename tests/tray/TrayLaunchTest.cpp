@@ -1,0 +1,116 @@
+// tests/tray/TrayLaunchTest.cpp
+// "Settings" starts VocaroCPL.exe from the tray's own folder and the tray
+// handles nothing until it ends: no tick, no callback, no menu. Messages that
+// came meanwhile are handled afterwards; a device that went and came back
+// meanwhile is not pushed. A missing VocaroCPL.exe does nothing visible.
+#include <doctest/doctest.h>
+#include <shlwapi.h>
+#include "TrayTestSupport.h"
+
+using namespace traytest;
+
+namespace {
+
+// A copy of VocaroTray.exe in a folder of its own, with the stand-in
+// control panel beside it as VocaroCPL.exe (when asked for).
+struct TrayFolder {
+  std::wstring folder;
+  explicit TrayFolder(bool withControlPanel) : folder(MakeTempFolder(L"vocaro-tray")) {
+    const std::wstring bin = ProgramFolder();
+    CopyFileW((bin + L"\\VocaroTray.exe").c_str(), (folder + L"\\VocaroTray.exe").c_str(), FALSE);
+    if (withControlPanel) {
+      CopyFileW((bin + L"\\TrayStandinPanel.exe").c_str(), (folder + L"\\VocaroCPL.exe").c_str(),
+                FALSE);
+    }
+  }
+  ~TrayFolder() { RemoveFolder(folder); }
+  std::wstring Tray() const { return folder + L"\\VocaroTray.exe"; }
+};
+
+HWND FindStandinPanel() {
+  HWND window = FindWindowW(L"TrayStandinPanel", nullptr);
+  return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+}
+
+// True while the thread of `window` takes sent messages.
+bool Responsive(HWND window, UINT milliseconds = 500) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
+}
+
+void ChooseSettings(HWND callback) {
+  SetCursorPos(400, 300);
+  PostCallback(callback, WM_RBUTTONDOWN);
+  HWND menu = WaitForMenu();
+  REQUIRE(menu != nullptr);
+  PressKeys(menu, {VK_DOWN, VK_RETURN});
+}
+
+}  // namespace
+
+TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits for it") {
+  TrayFolder files(true);
+  REQUIRE_FALSE(files.folder.empty());
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  TrayProcess tray(files.Tray());
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  HWND callback = tray.CallbackWindow();
+
+  ChooseSettings(callback);
+  HWND panel = nullptr;
+  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }));
+  wchar_t title[MAX_PATH] = {};
+  GetWindowTextW(panel, title, MAX_PATH);
+  CHECK(lstrcmpiW(title, (files.folder + L"\\VocaroCPL.exe").c_str()) == 0);
+
+  // The tray's only thread waits for the control panel.
+  CHECK_FALSE(Responsive(callback));
+  // A right-button press with the cursor at one place, then the cursor moves on.
+  SetCursorPos(300, 250);
+  PostCallback(callback, WM_RBUTTONDOWN);
+  SetCursorPos(500, 420);
+  // The device goes and comes back while the control panel runs.
+  REQUIRE(standin::Unplug() == L"");
+  REQUIRE(standin::Plug() == L"");
+  CHECK(VisibleMenu() == nullptr);
+  CHECK(IconShown(callback));  // the tray did not see the device go
+
+  PostMessageW(panel, WM_CLOSE, 0, 0);
+  CHECK(WaitFor([&] { return Responsive(callback); }, 10000));
+  // The press that came meanwhile is handled now, at the cursor of now.
+  HWND menu = WaitForMenu();
+  REQUIRE(menu != nullptr);
+  RECT rect;
+  GetWindowRect(menu, &rect);
+  CHECK(rect.left == 500);
+  CHECK(rect.top == 420);
+  PressKeys(menu, {VK_ESCAPE});
+  CHECK(WaitForNoMenu());
+
+  // The tray never saw the device absent: nothing is pushed.
+  CHECK_FALSE(WaitFor([] { return !ReadRequests().empty(); }, 2500));
+  CHECK(IconShown(callback));
+}
+
+TEST_CASE("Settings without VocaroCPL.exe beside the tray does nothing visible") {
+  TrayFolder files(false);
+  REQUIRE_FALSE(files.folder.empty());
+  REQUIRE(standin::Plug() == L"");
+  TrayProcess tray(files.Tray());
+  REQUIRE(WaitForIcon(tray, true));
+  HWND callback = tray.CallbackWindow();
+  ChooseSettings(callback);
+  CHECK(WaitForNoMenu());
+  CHECK(WaitFor([&] { return Responsive(callback); }));
+  CHECK(FindStandinPanel() == nullptr);
+  // Still watching and still answering its icon.
+  HWND menu = nullptr;
+  SetCursorPos(420, 310);
+  PostCallback(callback, WM_RBUTTONDOWN);
+  CHECK((menu = WaitForMenu()) != nullptr);
+  if (menu != nullptr) PressKeys(menu, {VK_ESCAPE});
+  CHECK(WaitForNoMenu());
+  CHECK(tray.Running());
+}
