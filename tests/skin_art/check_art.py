@@ -1,8 +1,9 @@
 # tests/skin_art/check_art.py
 """Checks the committed art files: sizes and pixel formats, the exact colour
-ramps the equalizer draws with, the slicing rows and columns of the tiles,
-96-DPI PNGs, the two switch plates differing only in their indicator, the
-icon files' structure, and that the generator makes the same bytes again.
+ramps the equalizer draws with (and no colour-space chunk that would shift
+them), the slicing rows and columns of the tiles, 96-DPI PNGs, the two switch
+plates differing only in their indicator, the icon files' structure, and that
+the generator makes the same bytes again.
 
 Usage: python3 check_art.py SOURCE_DIR. PIL is used for reading only."""
 
@@ -79,6 +80,10 @@ def check_png(rel, data, want):
         fail('%s: not a PNG file' % rel)
         return None
     for kind, body in chunks:
+        # A decoder may colour-correct by these, which would shift the colours
+        # the equalizer takes from the ramps.
+        if kind in (b'gAMA', b'cHRM', b'sRGB', b'iCCP'):
+            fail('%s: carries a %s chunk' % (rel, kind.decode()))
         if kind == b'pHYs':
             x, y, unit = struct.unpack('>IIB', body)
             if unit != 1 or x != 3780 or y != 3780:
