@@ -288,3 +288,58 @@ TEST_CASE("a dialog's static control bound at the data exchange gets its input a
   CHECK((dialog.dialogCode & DLGC_STATIC) != 0);  // DefWindowProcW would answer 0
   CHECK(dialog.canvas.Handle() == nullptr);  // let go when the dialog's window went
 }
+
+namespace {
+
+// A canvas that ends its dialog once the button release has reached it.
+class InputCanvas : public Canvas {
+ protected:
+  bool OnLButtonUp(UINT keys, int x, int y) override {
+    PostMessageW(GetParent(Handle()), WM_COMMAND, IDOK, 0);
+    return Canvas::OnLButtonUp(keys, x, y);
+  }
+};
+
+// Real input: the pointer is moved and clicked at a screen point over the
+// control; the handlers see that point in the control's client coordinates.
+class InputDialog : public test::ScriptedDialog {
+ public:
+  InputCanvas canvas;
+  POINT target = {};  // client coordinates of the input
+
+  InputDialog()
+      : ScriptedDialog(IDD_CANVAS_DIALOG, nullptr, [](ScriptedDialog &d) {
+          auto &self = static_cast<InputDialog &>(d);
+          SetForegroundWindow(d.Handle());
+          POINT screen = self.target;
+          ClientToScreen(self.canvas.Handle(), &screen);
+          SetCursorPos(screen.x, screen.y);
+          INPUT inputs[2] = {};
+          inputs[0].type = INPUT_MOUSE;
+          inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+          inputs[1].type = INPUT_MOUSE;
+          inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+          SendInput(2, inputs, sizeof(INPUT));
+        }) {}
+
+ protected:
+  void DoDataExchange() override { BindControl(IDC_CANVAS, canvas); }
+};
+
+}  // namespace
+
+TEST_CASE("real pointer input reaches a bound control in its client coordinates") {
+  InputDialog dialog;
+  dialog.target = POINT{37, 21};
+  REQUIRE(dialog.DoModal() == IDOK);
+  bool down = false, up = false;
+  for (const Event &e : dialog.canvas.events) {
+    CAPTURE(e.message);
+    CHECK(e.x == 37);
+    CHECK(e.y == 21);
+    down = down || e.message == WM_LBUTTONDOWN;
+    up = up || e.message == WM_LBUTTONUP;
+  }
+  CHECK(down);
+  CHECK(up);
+}
