@@ -52,9 +52,12 @@ int UpdateDriver(const wchar_t *hardwareId, const wchar_t *infPath) {
 int InstallDriver(const wchar_t *infPath, bool deviceFound) {
   wchar_t copy[MAX_PATH] = {};
   if (CopyOemInf(infPath, copy, MAX_PATH) != SETUP_SUCCESS) return 0;
+  // The update is given the INF beside its driver files, not the store copy:
+  // the function wants the INF on its distribution media, never in the
+  // system's INF folder (Wine then looks for Vocaro.sys there, for ever).
   // A failed update or a restart request leaves the step successful: Windows
   // picks the driver from the store when the device is attached.
   if (deviceFound)
-    for (const wchar_t *id : kSupportedHardwareIds) UpdateDriver(id, copy);
+    for (const wchar_t *id : kSupportedHardwareIds) UpdateDriver(id, infPath);
   return 1;
 }

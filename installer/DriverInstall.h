@@ -13,6 +13,7 @@ int CopyOemInf(const wchar_t *infPath, wchar_t *copyPath, DWORD capacity);
 int UpdateDriver(const wchar_t *hardwareId, const wchar_t *infPath);
 
 // The second install step: copies infPath into the store and, when a
-// supported device was seen, updates the driver for both hardware ids.
+// supported device was seen, updates the driver for both hardware ids from
+// infPath (the INF beside the driver files).
 // Nonzero on success, 0 when the INF cannot be copied.
 int InstallDriver(const wchar_t *infPath, bool deviceFound);

@@ -1,0 +1,44 @@
+// tests/installer/InstallState.h
+// What an install leaves on the machine, read and cleared by the tests: the
+// install folder, the start entry, the INF store, the driver service, the
+// headsets, running programs and the certificate stores.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+// C:\Program Files\Vocaro\ (with the backslash), as the installer builds it.
+std::wstring InstallFolder();
+// The five package files of the Vista/7 or the 2000/XP package, in order.
+std::vector<std::wstring> PackageFileNames(bool legacy);
+
+// The start entry: its data, or false when the value is missing.
+bool ReadStartupEntry(std::wstring &data);
+void DeleteStartupEntry();
+// Removes the whole Run key, or puts it back empty.
+bool DeleteRunKey();
+bool CreateRunKey();
+
+// Processes of the prefix with this executable name, and ending them all.
+int CountProcesses(const wchar_t *exeName);
+void EndProcesses(const wchar_t *exeName);
+
+// The headsets known to the system (attached or not), and their removal.
+bool DeviceKnown(const wchar_t *instanceId);
+void RemoveHeadsets();
+// The service a device's driver runs as (SPDRP_SERVICE), or empty.
+std::wstring DeviceService(const wchar_t *instanceId);
+
+// The driver service "Vocaro": its binary path (empty when missing), and its removal.
+std::wstring ServiceBinaryPath(const wchar_t *service);
+void DeleteDriverService();
+
+// True when the certificate is in the local machine's system store of that name.
+bool CertificateInMachineStore(const std::vector<unsigned char> &certificate,
+                               const wchar_t *store);
+// The bytes of a "BIN" resource of a library beside this test.
+std::vector<unsigned char> PackageResource(const wchar_t *library, int id);
+
+// Everything an earlier install or test left: programs stopped, install
+// folder, start entry, the package's INFs in the store (also as oemN.inf).
+void ClearInstallation();

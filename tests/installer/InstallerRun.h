@@ -1,0 +1,75 @@
+// tests/installer/InstallerRun.h
+// The real VocaroInstaller.exe, copied into a folder of the prefix and driven
+// from the test: its dialog found by caption, its controls by id, its
+// message boxes found, read and closed.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+// The log and the bar as seen at one moment.
+struct InstallerSnapshot {
+  int position;
+  std::wstring log;
+};
+
+class InstallerRun {
+ public:
+  // Copies the installer (and, unless told otherwise, its three resource
+  // libraries) from this test's folder into folder and starts it there.
+  explicit InstallerRun(const std::wstring &folder, bool withLibraries = true);
+  // Closes what the installer still shows, ends it if it runs, and removes
+  // the copied files and the folder.
+  ~InstallerRun();
+  InstallerRun(const InstallerRun &) = delete;
+  InstallerRun &operator=(const InstallerRun &) = delete;
+
+  bool Started() const { return process_ != nullptr; }
+  const std::wstring &Folder() const { return folder_; }
+
+  // The dialog, once it is shown; null when it did not come within ms.
+  HWND WaitDialog(DWORD ms = 20000);
+  std::wstring Log() const;
+  int Progress() const;
+  std::wstring ButtonText() const;
+  bool ButtonEnabled() const;
+  std::wstring GroupText() const;
+
+  // Polls until the action button is enabled, noting each new bar position
+  // with the log of that moment.
+  bool WaitReady(std::vector<InstallerSnapshot> &seen, DWORD ms = 20000);
+  // Clicks the action button (BM_CLICK).
+  void Click();
+  // Ends the dialog as the close box does (IDCANCEL).
+  void Close();
+  // Waits for a message box captioned "VocaroInstaller"; notes its text, the
+  // bar's position and the log while it shows, then closes it with OK.
+  struct Box {
+    std::wstring text;
+    int position = -1;
+    std::wstring log;
+  };
+  bool WaitMessageBox(Box &box, DWORD ms = 60000);
+  // Waits until the installer has ended.
+  bool WaitExit(DWORD ms = 20000);
+
+ private:
+  HWND Control(int id) const;
+
+  std::wstring folder_;
+  std::vector<std::wstring> copied_;
+  HANDLE process_ = nullptr;
+  DWORD processId_ = 0;
+  HWND dialog_ = nullptr;
+};
+
+// Polls condition every 20 ms until it holds or ms have passed.
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD ms) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (condition()) return true;
+    if (GetTickCount() - start > ms) return false;
+    Sleep(20);
+  }
+}
