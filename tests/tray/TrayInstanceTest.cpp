@@ -14,7 +14,7 @@ TEST_CASE("a second start ends at once and leaves the first tray and its icon al
   WaitForPush();
   REQUIRE(standin::ClearLog() == L"");
 
-  TrayProcess second;
+  TrayProcess second(ProgramFolder() + L"\\VocaroTray.exe", false);
   REQUIRE(second.Started());
   CHECK(second.WaitForExit(10000));
   CHECK(first.Running());

@@ -142,12 +142,17 @@ TEST_CASE("switching twice sends each state; a refused request does not stop the
                                                SetSurroundLevel(4.5), SetEffects(0x0), Activate()});
   CHECK(StoredTextOr(L"Surround") == L"0");
 
-  REQUIRE(standin::SetReject(true) == L"");
-  REQUIRE(standin::ClearLog() == L"");
-  tray.ToggleBoost();
+  struct RejectMode {
+    RejectMode() { standin::SetReject(true); }
+    ~RejectMode() { standin::SetReject(false); }
+  };
   std::vector<StandinRequest> raw;
-  REQUIRE(standin::ReadLog(raw) == L"");
-  REQUIRE(standin::SetReject(false) == L"");
+  {
+    RejectMode refusing;
+    REQUIRE(standin::ClearLog() == L"");
+    tray.ToggleBoost();
+    REQUIRE(standin::ReadLog(raw) == L"");
+  }
   REQUIRE(raw.size() == 3u);
   CHECK(raw[0].code == STANDIN_IOCTL_SET_SURROUND);
   CHECK(raw[1].code == STANDIN_IOCTL_SET_EFFECTS);

@@ -4,7 +4,6 @@
 //   TrayProbe wait-icon | wait-menu | close-menu | close
 // Exit status 0 when the condition was met within its deadline.
 #include <windows.h>
-#include <tlhelp32.h>
 #include <cstdio>
 #include <cwchar>
 #include "TrayTestSupport.h"
@@ -12,22 +11,6 @@
 using namespace traytest;
 
 namespace {
-
-static_assert(sizeof(PROCESSENTRY32W) == 556, "the process snapshot record");
-
-DWORD FindTrayProcess() {
-  DWORD found = 0;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return 0;
-  PROCESSENTRY32W entry = {};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
-       more = Process32NextW(snapshot, &entry)) {
-    if (!lstrcmpiW(entry.szExeFile, L"VocaroTray.exe")) found = entry.th32ProcessID;
-  }
-  CloseHandle(snapshot);
-  return found;
-}
 
 struct Windows {
   DWORD process;
@@ -84,6 +67,7 @@ int wmain(int argc, wchar_t **argv) {
     return WaitForNoMenu() ? 0 : 1;
   }
   if (command == L"close") {
+    // WM_CLOSE ends the host dialog: the icon goes with the clean end.
     const Windows w = TrayWindows();
     if (w.process == 0) return 0;
     if (w.dialog != nullptr) PostMessageW(w.dialog, WM_CLOSE, 0, 0);

@@ -2,6 +2,7 @@
 #include "TrayTestSupport.h"
 #include <shellapi.h>
 #include <shlwapi.h>
+#include <tlhelp32.h>
 #include <cstdio>
 #include <cstring>
 
@@ -179,7 +180,55 @@ void RemoveFolder(const std::wstring &folder) {
 
 // ---- tray process
 
-TrayProcess::TrayProcess(const std::wstring &program) {
+DWORD FindTrayProcess() {
+  DWORD found = 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  PROCESSENTRY32W entry = {};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more && found == 0;
+       more = Process32NextW(snapshot, &entry)) {
+    if (!lstrcmpiW(entry.szExeFile, L"VocaroTray.exe")) found = entry.th32ProcessID;
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
+namespace {
+struct DialogSearch {
+  DWORD process;
+  HWND dialog;
+};
+BOOL CALLBACK FindDialogOf(HWND window, LPARAM context) {
+  DialogSearch &search = *reinterpret_cast<DialogSearch *>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (owner == search.process && !wcscmp(name, L"#32770")) search.dialog = window;
+  return TRUE;
+}
+}  // namespace
+
+int EndRunningTrays() {
+  int ended = 0;
+  for (DWORD id; (id = FindTrayProcess()) != 0 && ended < 10; ++ended) {
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+    if (process == nullptr) break;
+    DialogSearch search = {id, nullptr};
+    EnumWindows(FindDialogOf, reinterpret_cast<LPARAM>(&search));
+    if (search.dialog != nullptr) PostMessageW(search.dialog, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) {
+      TerminateProcess(process, 1);
+      WaitForSingleObject(process, 5000);
+    }
+    CloseHandle(process);
+  }
+  return ended;
+}
+
+TrayProcess::TrayProcess(const std::wstring &program, bool endRunning) {
+  if (endRunning) EndRunningTrays();
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info = {};

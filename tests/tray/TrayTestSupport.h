@@ -66,9 +66,18 @@ void RemoveFolder(const std::wstring &folder);
 
 // ---- a running VocaroTray
 
+// The id of a running VocaroTray.exe of this session, or 0.
+DWORD FindTrayProcess();
+// Ends every running VocaroTray (WM_CLOSE to its host dialog, at last
+// TerminateProcess); the number there was.
+int EndRunningTrays();
+
 class TrayProcess {
  public:
-  explicit TrayProcess(const std::wstring &program = ProgramFolder() + L"\\VocaroTray.exe");
+  // Ends a tray left by someone else first (one tray per session), unless
+  // `endRunning` is false.
+  explicit TrayProcess(const std::wstring &program = ProgramFolder() + L"\\VocaroTray.exe",
+                       bool endRunning = true);
   ~TrayProcess();  // ends the tray: Esc for an open menu, WM_CLOSE, at last TerminateProcess
   TrayProcess(const TrayProcess &) = delete;
   TrayProcess &operator=(const TrayProcess &) = delete;
