@@ -1,0 +1,23 @@
+// The real installer on 64-bit Windows (a 32-bit process under WoW64): the
+// description and the failed OS line, then the refusal box, and nothing done.
+#include <doctest/doctest.h>
+#include <windows.h>
+#include <string>
+#include "InfStore.h"
+#include "InstallState.h"
+#include "InstallerRun.h"
+#include "WideText.h"
+
+TEST_CASE("64-bit Windows is refused after the OS line, with the bar at 50") {
+  InstallerRun run(L"C:\\vocaro-refusal");
+  REQUIRE(run.WaitDialog());
+  InstallerRun::Box box;
+  REQUIRE(run.WaitMessageBox(box, 20000));
+  CHECK(box.text == L"Unsupported operation system version, please download current one.");
+  CHECK(box.position == 50);
+  CHECK(box.log == L"Check Version : Windows Vista | 7 (64 Bits)\r\nCheck OS : Fail.\r\n");
+  CHECK(run.WaitExit());
+  CHECK_FALSE(FileExists(InstallFolder()));
+  std::wstring entry;
+  CHECK_FALSE(ReadStartupEntry(entry));
+}
