@@ -153,9 +153,15 @@ std::wstring Plug() {
   }
   ServiceHandle opened(OpenServiceW(manager.get(), kServiceName, SERVICE_ALL_ACCESS));
   if (!opened) return Failure(L"OpenServiceW");
-  if (!StartServiceW(opened.get(), 0, nullptr) &&
-      GetLastError() != ERROR_SERVICE_ALREADY_RUNNING)
-    return Failure(L"StartServiceW");
+  if (!StartServiceW(opened.get(), 0, nullptr)) {
+    if (GetLastError() != ERROR_SERVICE_ALREADY_RUNNING) return Failure(L"StartServiceW");
+    // Running but vanished (a fail-after test): load the driver again.
+    if (!DevicePresent()) {
+      error = Unplug();
+      if (!error.empty()) return error;
+      if (!StartServiceW(opened.get(), 0, nullptr)) return Failure(L"StartServiceW");
+    }
+  }
   if (!WaitFor([] { return DevicePresent(); }, 10000))
     return L"the control device did not appear within 10 s";
   return L"";
@@ -181,6 +187,11 @@ std::wstring ClearLog() { return Control(STANDIN_IOCTL_CLEAR_LOG, nullptr, 0, nu
 std::wstring SetReject(bool on) {
   DWORD value = on ? 1 : 0;
   return Control(STANDIN_IOCTL_SET_REJECT, &value, sizeof value, nullptr, 0);
+}
+
+std::wstring FailAfter(unsigned requests, unsigned mode) {
+  StandinFailAfter value = {requests, mode};
+  return Control(STANDIN_IOCTL_FAIL_AFTER, &value, sizeof value, nullptr, 0);
 }
 
 std::wstring ReadLog(std::vector<StandinRequest> &requests, unsigned *total) {

@@ -23,6 +23,10 @@ std::wstring Plug();     // RegisterHeadsets, create the service if needed, star
 std::wstring Unplug();   // stop the service; the control device goes away
 std::wstring ClearLog();
 std::wstring SetReject(bool on);
+// After `requests` more control-channel requests, refuse every further one
+// (STANDIN_FAIL_REJECT) or also make the device vanish (STANDIN_FAIL_VANISH;
+// Unplug and Plug bring it back).
+std::wstring FailAfter(unsigned requests, unsigned mode);
 std::wstring ReadLog(std::vector<StandinRequest> &requests, unsigned *total = nullptr);
 std::wstring ReadSettings(StandinSettings &settings);
 

@@ -1,6 +1,7 @@
 // standin/device/VocaroDevice.cpp
 // The device fixture for tests and the demo:
 //   VocaroDevice plug | unplug | log | clear | reject on|off | status | push
+//                | fail-after N reject|vanish
 // "push" sends a sample of the four control requests, as the programs would.
 // Each command that cannot do its job says why on stderr and exits with 1.
 #include <windows.h>
@@ -51,7 +52,7 @@ int SamplePush() {
 }
 
 int Usage() {
-  fwprintf(stderr, L"usage: VocaroDevice plug | unplug | log | clear | reject on|off | status | push\n");
+  fwprintf(stderr, L"usage: VocaroDevice plug | unplug | log | clear | reject on|off | status | push | fail-after N reject|vanish\n");
   return 2;
 }
 
@@ -73,6 +74,11 @@ int wmain(int argc, wchar_t **argv) {
   if (!wcscmp(command, L"reject") && argc == 3) {
     if (!wcscmp(argv[2], L"on")) return Done(standin::SetReject(true));
     if (!wcscmp(argv[2], L"off")) return Done(standin::SetReject(false));
+  }
+  if (!wcscmp(command, L"fail-after") && argc == 4) {
+    unsigned requests = static_cast<unsigned>(_wtoi(argv[2]));
+    if (!wcscmp(argv[3], L"reject")) return Done(standin::FailAfter(requests, STANDIN_FAIL_REJECT));
+    if (!wcscmp(argv[3], L"vanish")) return Done(standin::FailAfter(requests, STANDIN_FAIL_VANISH));
   }
   return Usage();
 }

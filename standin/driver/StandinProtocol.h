@@ -17,6 +17,11 @@
 #define STANDIN_IOCTL_CLEAR_LOG       STANDIN_CTL(0x981u)  // no buffers
 #define STANDIN_IOCTL_READ_SETTINGS   STANDIN_CTL(0x982u)  // out: StandinSettings
 #define STANDIN_IOCTL_SET_REJECT      STANDIN_CTL(0x983u)  // in: 4 bytes, nonzero = refuse the four requests
+#define STANDIN_IOCTL_FAIL_AFTER      STANDIN_CTL(0x984u)  // in: StandinFailAfter
+
+// What the driver does once a StandinFailAfter count has run out.
+#define STANDIN_FAIL_REJECT 1u   // refuse every further request (reject mode on)
+#define STANDIN_FAIL_VANISH 2u   // refuse them and remove \DosDevices\VocaroCIDO, as if unplugged
 
 #define STANDIN_MAX_INPUT   80u
 #define STANDIN_LOG_CAPACITY 512u
@@ -43,4 +48,9 @@ typedef struct StandinSettings {
   unsigned int reject;                      // 1 while the four requests are refused
   unsigned int opens;                       // handles open now
 } StandinSettings;
+
+typedef struct StandinFailAfter {
+  unsigned int requests;                    // control-channel requests still accepted
+  unsigned int mode;                        // STANDIN_FAIL_REJECT or STANDIN_FAIL_VANISH
+} StandinFailAfter;
 #pragma pack(pop)

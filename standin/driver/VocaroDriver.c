@@ -11,6 +11,9 @@ static PDEVICE_OBJECT controlDevice;
 static KSPIN_LOCK stateLock;
 static StandinLog requestLog;
 static StandinSettings settings;
+static ULONG failMode;        // 0, or what happens once failCountdown runs out
+static ULONG failCountdown;   // control-channel requests still accepted
+static BOOLEAN linkPresent;
 
 static const WCHAR deviceName[] = L"\\Device\\VocaroCIDO";
 static const WCHAR linkName[] = L"\\DosDevices\\VocaroCIDO";
@@ -74,6 +77,17 @@ static void ApplyRequest(ULONG code, const void *input)
   }
 }
 
+// Removes the symbolic link so that opening the control device fails as if
+// the device were unplugged. Called at passive level.
+static void RemoveLink(void)
+{
+  UNICODE_STRING link;
+  if (!linkPresent) return;
+  RtlInitUnicodeString(&link, linkName);
+  IoDeleteSymbolicLink(&link);
+  linkPresent = FALSE;
+}
+
 static NTSTATUS Complete(PIRP irp, NTSTATUS status, ULONG_PTR information)
 {
   irp->IoStatus.Status = status;
@@ -113,6 +127,7 @@ static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp)
   ULONG_PTR information = 0;
   LONG expected;
   KIRQL irql;
+  BOOLEAN vanish = FALSE;
   (void)device;
 
   KeAcquireSpinLock(&stateLock, &irql);
@@ -145,8 +160,27 @@ static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp)
       settings.reject = on ? 1 : 0;
     }
     break;
+  case STANDIN_IOCTL_FAIL_AFTER:
+    if (inSize != sizeof(StandinFailAfter) || !buffer) {
+      status = STATUS_INVALID_PARAMETER;
+    } else {
+      StandinFailAfter request;
+      CopyBytes(&request, buffer, sizeof request);
+      failMode = request.mode;
+      failCountdown = request.requests;
+    }
+    break;
   default:
     expected = ExpectedInputSize(code);
+    if (expected >= 0 && failMode && !settings.reject) {
+      if (failCountdown == 0) {
+        settings.reject = 1;
+        vanish = failMode == STANDIN_FAIL_VANISH;
+        failMode = 0;
+      } else {
+        --failCountdown;
+      }
+    }
     if (expected < 0)
       status = STATUS_INVALID_DEVICE_REQUEST;
     else if ((ULONG)expected != inSize || (inSize && !buffer))
@@ -159,15 +193,14 @@ static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp)
     break;
   }
   KeReleaseSpinLock(&stateLock, irql);
+  if (vanish) RemoveLink();
   return Complete(irp, status, information);
 }
 
 static void NTAPI DriverUnload(PDRIVER_OBJECT driver)
 {
-  UNICODE_STRING link;
   (void)driver;
-  RtlInitUnicodeString(&link, linkName);
-  IoDeleteSymbolicLink(&link);
+  RemoveLink();
   if (controlDevice) IoDeleteDevice(controlDevice);
   controlDevice = 0;
 }
@@ -181,6 +214,8 @@ NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driver, PUNICODE_STRING registryPath)
   KeInitializeSpinLock(&stateLock);
   ZeroBytes(&requestLog, sizeof requestLog);
   ZeroBytes(&settings, sizeof settings);
+  failMode = 0;
+  failCountdown = 0;
 
   RtlInitUnicodeString(&name, deviceName);
   status = IoCreateDevice(driver, 0, &name, FILE_DEVICE_UNKNOWN, 0, FALSE, &controlDevice);
@@ -193,6 +228,7 @@ NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driver, PUNICODE_STRING registryPath)
     controlDevice = 0;
     return status;
   }
+  linkPresent = TRUE;
 
   driver->MajorFunction[IRP_MJ_CREATE] = DispatchCreate;
   driver->MajorFunction[IRP_MJ_CLOSE] = DispatchClose;

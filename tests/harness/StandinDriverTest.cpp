@@ -127,3 +127,34 @@ TEST_CASE("the registered headsets are listed as present devices") {
   CHECK(found[0]);
   CHECK(found[1]);
 }
+
+TEST_CASE("fail-after: the requests past the count are refused, and vanish removes the device") {
+  REQUIRE(standin::Plug() == L"");
+  unsigned flags = 4;
+  for (unsigned mode : {STANDIN_FAIL_REJECT, STANDIN_FAIL_VANISH}) {
+    CAPTURE(mode);
+    REQUIRE(standin::ClearLog() == L"");
+    REQUIRE(standin::FailAfter(2, mode) == L"");
+    {
+      Device device;
+      REQUIRE(device.handle != INVALID_HANDLE_VALUE);
+      CHECK(device.Send(STANDIN_IOCTL_SET_EFFECTS, &flags, sizeof flags));
+      CHECK(device.Send(STANDIN_IOCTL_ACTIVATE, nullptr, 0));
+      CHECK_FALSE(device.Send(STANDIN_IOCTL_ACTIVATE, nullptr, 0));
+      CHECK_FALSE(device.Send(STANDIN_IOCTL_SET_EFFECTS, &flags, sizeof flags));
+    }
+    CHECK(standin::DevicePresent() == (mode == STANDIN_FAIL_REJECT));
+    REQUIRE(standin::Plug() == L"");
+    if (mode == STANDIN_FAIL_REJECT) REQUIRE(standin::SetReject(false) == L"");
+    std::vector<StandinRequest> log = Log();
+    // A reloaded driver starts with an empty record; a kept one shows all four.
+    if (mode == STANDIN_FAIL_REJECT) {
+      REQUIRE(log.size() == 4);
+      CHECK(log[1].accepted == 1u);
+      CHECK(log[2].accepted == 0u);
+    }
+    Device again;
+    REQUIRE(again.handle != INVALID_HANDLE_VALUE);
+    CHECK(again.Send(STANDIN_IOCTL_ACTIVATE, nullptr, 0));
+  }
+}
