@@ -2,5 +2,12 @@
 # and certificate import, the start entry and program control.
 vocaro_library(vocaro_installer_system
   ${CMAKE_CURRENT_LIST_DIR}/SystemInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemFolders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WideFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageFileCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PackageLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PackageExtractor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupEntry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramControl.cpp
 )
-target_link_libraries(vocaro_installer_system PUBLIC vocaro_core advapi32 shell32 shlwapi crypt32)
+target_link_libraries(vocaro_installer_system PUBLIC vocaro_core advapi32 shell32 shlwapi)

@@ -47,6 +47,10 @@ class PackageLayout {
   wchar_t catalogPath[MAX_PATH];
   wchar_t driverPath[MAX_PATH];
   DWORD legacyInf;                     // the 2000/XP INF name is used
+
+ private:
+  void Build(OsVersionCode code, bool wow64, const wchar_t *installerFolder,
+             const wchar_t *programFilesFolder);
 };
 
 // True when both the control panel and the tray exist in the install folder.
@@ -55,5 +59,6 @@ bool ProgramFilesPresent(const PackageLayout &layout);
 // The resource library of this process, loaded once as a data file (its code
 // never runs here) and kept until the process ends. Null when none loaded.
 HMODULE PackageLibrary();
-// Loads the library from path when none is loaded yet; gives the handle.
+// Loads the library from path when none is loaded yet; gives the handle. A
+// file cut short (sections past its end) is not loaded.
 HMODULE LoadPackageLibrary(const wchar_t *path);

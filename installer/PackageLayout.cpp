@@ -1,0 +1,117 @@
+// installer/PackageLayout.cpp
+#include "installer/PackageLayout.h"
+
+#include <shlobj.h>
+#include <shlwapi.h>
+#include <cwchar>
+
+#include "installer/ImageFileCheck.h"
+#include "installer/SystemFolders.h"
+#include "installer/WideFormat.h"
+
+namespace {
+
+// The resource library of the process: loaded by the first layout, never freed.
+HMODULE g_packageLibrary = nullptr;
+
+// dest = folder with name appended; dest stays empty when the folder is.
+void JoinPath(wchar_t (&dest)[MAX_PATH], const wchar_t *folder, const wchar_t *name) {
+  dest[0] = 0;
+  if (!folder || !folder[0]) return;
+  wcsncpy(dest, folder, MAX_PATH - 1);
+  dest[MAX_PATH - 1] = 0;
+  PathAppendW(dest, name);
+}
+
+}  // namespace
+
+const wchar_t *PackageFileName(int id, bool legacyInf) {
+  switch (id) {
+    case PKG_INF: return legacyInf ? L"QX4410_2000XP.inf" : L"Vocaro_Vista7.inf";
+    case PKG_CATALOG: return L"vocaro.cat";
+    case PKG_DRIVER: return L"Vocaro.sys";
+    case PKG_CONTROL_PANEL: return L"VocaroCPL.exe";
+    case PKG_TRAY: return L"VocaroTray.exe";
+    case PKG_CERT_TOOL: return L"CertMgr.exe";
+    case PKG_CERTIFICATE: return L"orvancodesign.cer";
+  }
+  return nullptr;
+}
+
+const wchar_t *PackageLibraryName(OsVersionCode code, bool wow64) {
+  if (code < OS_VISTA) return L"VocaroRes2000XP.dll";
+  return wow64 ? L"VocaroResVista7x64.dll" : L"VocaroResVista7x86.dll";
+}
+
+PackageLayout::PackageLayout(OsVersionCode code, bool wow64, const wchar_t *installerFolder,
+                             const wchar_t *programFilesFolder) {
+  Build(code, wow64, installerFolder, programFilesFolder);
+}
+
+void PackageLayout::Build(OsVersionCode code, bool wow64, const wchar_t *installerFolder,
+                          const wchar_t *programFilesFolder) {
+  legacyInf = code < OS_VISTA ? 1 : 0;
+  JoinPath(libraryPath, installerFolder, PackageLibraryName(code, wow64));
+
+  installFolder[0] = 0;
+  if (programFilesFolder && programFilesFolder[0]) {
+    wcsncpy(installFolder, programFilesFolder, MAX_PATH - 1);
+    installFolder[MAX_PATH - 1] = 0;
+    PathAddBackslashW(installFolder);
+    PathAppendW(installFolder, L"Vocaro");
+    PathAddBackslashW(installFolder);
+  }
+  JoinPath(controlPanelPath, installFolder, FileName(PKG_CONTROL_PANEL));
+  JoinPath(trayPath, installFolder, FileName(PKG_TRAY));
+  JoinPath(infPath, installFolder, FileName(PKG_INF));
+  JoinPath(driverPath, installFolder, FileName(PKG_DRIVER));
+  JoinPath(catalogPath, installFolder, FileName(PKG_CATALOG));
+}
+
+PackageLayout::PackageLayout() {
+  OsVersionCode code = GetOsVersionCode();
+  wchar_t installerFolder[MAX_PATH];
+  GetInstallerFolder(installerFolder);
+  wchar_t programFiles[MAX_PATH];
+  if (!SHGetSpecialFolderPathW(nullptr, programFiles, CSIDL_PROGRAM_FILES, FALSE))
+    programFiles[0] = 0;
+  Build(code, IsWow64(), installerFolder, programFiles);
+
+  HMODULE library = LoadPackageLibrary(libraryPath);
+  if (!library || library == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    DebugTrace(L"0x%0.8x %d %ls", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(library)),
+               static_cast<int>(error), libraryPath);
+  }
+}
+
+const wchar_t *PackageLayout::FilePath(int id) const {
+  switch (id) {
+    case PKG_INF: return infPath;
+    case PKG_CATALOG: return catalogPath;
+    case PKG_DRIVER: return driverPath;
+    case PKG_CONTROL_PANEL: return controlPanelPath;
+    case PKG_TRAY: return trayPath;
+  }
+  return nullptr;
+}
+
+bool ProgramFilesPresent(const PackageLayout &layout) {
+  return PathFileExistsW(layout.controlPanelPath) && PathFileExistsW(layout.trayPath);
+}
+
+HMODULE PackageLibrary() { return g_packageLibrary; }
+
+HMODULE LoadPackageLibrary(const wchar_t *path) {
+  // As a data file: only the resources are used, and no code of a file beside
+  // the installer may run in this elevated process. It also opens the x64
+  // library from this 32-bit process.
+  if (g_packageLibrary) return g_packageLibrary;
+  // A library cut short would open too, and fault when a resource is read.
+  if (!ImageFileComplete(path)) {
+    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) SetLastError(ERROR_BAD_EXE_FORMAT);
+    return nullptr;
+  }
+  g_packageLibrary = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  return g_packageLibrary;
+}

@@ -1,0 +1,206 @@
+// tests/installer/PackageExtractorTest.cpp
+// The package files written out of a resource library: the "Dump" lines, the
+// files and their bytes, and every way a file can fail.
+#include <doctest/doctest.h>
+#include <windows.h>
+#include <string>
+#include <vector>
+
+#include "SystemTestSupport.h"
+#include "installer/PackageExtractor.h"
+#include "installer/PackageLayout.h"
+
+using systest::RecordingLog;
+using systest::ScratchFolder;
+
+namespace {
+
+class DataFile {
+ public:
+  explicit DataFile(const wchar_t *name)
+      : h_(LoadLibraryExW((systest::ProgramFolder() + L"\\" + name).c_str(), nullptr,
+                          LOAD_LIBRARY_AS_DATAFILE)) {}
+  ~DataFile() { if (h_) FreeLibrary(h_); }
+  DataFile(const DataFile &) = delete;
+  DataFile &operator=(const DataFile &) = delete;
+  HMODULE get() const { return h_; }
+ private:
+  HMODULE h_;
+};
+
+const std::vector<std::wstring> kVista7Lines = {
+    L"Dump : Vocaro_Vista7.inf OK...\r\n", L"Dump : vocaro.cat OK...\r\n",
+    L"Dump : Vocaro.sys OK...\r\n",        L"Dump : VocaroCPL.exe OK...\r\n",
+    L"Dump : VocaroTray.exe OK...\r\n",
+};
+
+// The package files of the install folder hold the staged bytes.
+void CheckInstalledFiles(const PackageLayout &layout) {
+  for (int id = PKG_FIRST; id <= PKG_LAST_VISTA7; ++id) {
+    CAPTURE(id);
+    REQUIRE(systest::FileExists(layout.FilePath(id)));
+    CHECK(systest::ReadBytes(layout.FilePath(id)) ==
+          systest::ReadBytes(systest::StagedFile(layout.FileName(id))));
+  }
+}
+
+}  // namespace
+
+TEST_CASE("DumpResource writes the resource's bytes and replaces what was there") {
+  DataFile library(L"VocaroResVista7x86.dll");
+  REQUIRE(library.get());
+  ScratchFolder folder(L"dump");
+  std::wstring target = folder.Path(L"Vocaro.sys");
+  REQUIRE(systest::WriteBytes(target, std::vector<unsigned char>(100000, 0xEE)));
+
+  CHECK(DumpResource(library.get(), L"BIN", PKG_DRIVER, target.c_str()) != 0);
+  CHECK(systest::ReadBytes(target) == systest::ReadBytes(systest::StagedFile(L"Vocaro.sys")));
+
+  // A zero-length resource (the catalog) gives an empty file and succeeds.
+  std::wstring catalog = folder.Path(L"vocaro.cat");
+  REQUIRE(systest::WriteBytes(catalog, {1, 2, 3}));
+  CHECK(DumpResource(library.get(), L"BIN", PKG_CATALOG, catalog.c_str()) != 0);
+  CHECK(systest::FileExists(catalog));
+  CHECK(systest::ReadBytes(catalog).empty());
+}
+
+TEST_CASE("DumpResource fails without touching the file when the resource is not there") {
+  DataFile library(L"VocaroResVista7x86.dll");
+  REQUIRE(library.get());
+  ScratchFolder folder(L"dump-missing");
+  std::wstring target = folder.Path(L"CertMgr.exe");
+  REQUIRE(systest::WriteBytes(target, {7, 7}));
+  struct Case { const wchar_t *type; int id; };
+  const Case cases[] = {{L"BIN", PKG_CERT_TOOL}, {L"BIN", PKG_CERTIFICATE}, {L"BIN", 100},
+                        {L"PNG", PKG_INF}};
+  for (const Case &c : cases) {
+    CAPTURE(c.id);
+    CHECK(DumpResource(library.get(), c.type, c.id, target.c_str()) == 0);
+    CHECK(systest::ReadBytes(target) == std::vector<unsigned char>{7, 7});
+  }
+  // No library at all: the wrapper traces and fails before looking.
+  CHECK(DumpPackageFile(nullptr, PKG_INF, target.c_str()) == 0);
+  CHECK(systest::ReadBytes(target) == std::vector<unsigned char>{7, 7});
+}
+
+TEST_CASE("DumpResource fails when the destination cannot be created") {
+  DataFile library(L"VocaroResVista7x86.dll");
+  REQUIRE(library.get());
+  ScratchFolder folder(L"dump-locked");
+  // A folder that does not exist.
+  CHECK(DumpResource(library.get(), L"BIN", PKG_TRAY, folder.Path(L"absent\\VocaroTray.exe").c_str()) == 0);
+  // A file held open without sharing, as a running program's file is.
+  std::wstring locked = folder.Path(L"VocaroTray.exe");
+  REQUIRE(systest::WriteBytes(locked, {9}));
+  HANDLE holder = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  REQUIRE(holder != INVALID_HANDLE_VALUE);
+  CHECK(DumpResource(library.get(), L"BIN", PKG_TRAY, locked.c_str()) == 0);
+  CloseHandle(holder);
+  CHECK(systest::ReadBytes(locked) == std::vector<unsigned char>{9});
+}
+
+TEST_CASE("ExtractPackage on Vista/7 writes five files with five Dump lines") {
+  DataFile library(L"VocaroResVista7x86.dll");
+  REQUIRE(library.get());
+  ScratchFolder root(L"extract");
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  RecordingLog log;
+
+  CHECK(ExtractPackage(log, layout, false, library.get(), root.path.c_str()) != 0);
+  CHECK(log.lines == kVista7Lines);
+  CHECK(log.pumps == 5);
+  CheckInstalledFiles(layout);
+  CHECK_FALSE(systest::FileExists(root.Path(L"CertMgr.exe")));
+
+  // Files of an earlier installation are written anew.
+  REQUIRE(systest::WriteBytes(layout.trayPath, {1, 2, 3}));
+  REQUIRE(systest::WriteBytes(layout.infPath, {}));
+  RecordingLog again;
+  CHECK(ExtractPackage(again, layout, false, library.get(), root.path.c_str()) != 0);
+  CHECK(again.lines == kVista7Lines);
+  CheckInstalledFiles(layout);
+}
+
+TEST_CASE("ExtractPackage without a library fails at the INF") {
+  ScratchFolder root(L"extract-nolib");
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  RecordingLog log;
+  CHECK(ExtractPackage(log, layout, false, nullptr, root.path.c_str()) == 0);
+  CHECK(log.lines == std::vector<std::wstring>{L"Dump : Vocaro_Vista7.inf Fail...\r\n"});
+  CHECK(log.pumps == 0);
+  CHECK_FALSE(systest::FileExists(layout.infPath));
+
+  PackageLayout legacy(OS_WINXP, false, root.path.c_str(), root.path.c_str());
+  RecordingLog legacyLog;
+  CHECK(ExtractPackage(legacyLog, legacy, true, nullptr, root.path.c_str()) == 0);
+  CHECK(legacyLog.lines == std::vector<std::wstring>{L"Dump : QX4410_2000XP.inf Fail...\r\n"});
+}
+
+TEST_CASE("a library cut short is not opened, and the extraction fails at the INF") {
+  ScratchFolder root(L"extract-cut");
+  std::vector<unsigned char> image =
+      systest::ReadBytes(systest::ProgramFolder() + L"\\VocaroResVista7x86.dll");
+  REQUIRE(image.size() > 0x1000);
+  std::wstring cut = root.Path(L"VocaroResVista7x86.dll");
+  REQUIRE(systest::WriteBytes(cut, std::vector<unsigned char>(image.begin(), image.begin() + image.size() / 2)));
+  CHECK(LoadPackageLibrary(cut.c_str()) == nullptr);
+  CHECK(GetLastError() == static_cast<DWORD>(ERROR_BAD_EXE_FORMAT));
+  REQUIRE(PackageLibrary() == nullptr);
+  CHECK(LoadPackageLibrary(root.Path(L"missing.dll").c_str()) == nullptr);
+
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  RecordingLog log;
+  CHECK(ExtractPackage(log, layout, false, PackageLibrary(), root.path.c_str()) == 0);
+  CHECK(log.lines == std::vector<std::wstring>{L"Dump : Vocaro_Vista7.inf Fail...\r\n"});
+  CHECK_FALSE(systest::FileExists(layout.infPath));
+}
+
+TEST_CASE("ExtractPackage stops at a file the library lacks; the files before it stay") {
+  // The Vista/7 library holds no certificate tool: the 2000/XP sequence ends there.
+  DataFile library(L"VocaroResVista7x86.dll");
+  REQUIRE(library.get());
+  ScratchFolder root(L"extract-noid");
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  RecordingLog log;
+  CHECK(ExtractPackage(log, layout, true, library.get(), root.path.c_str()) == 0);
+  std::vector<std::wstring> expected = kVista7Lines;
+  expected.push_back(L"Dump : CertMgr.exe Fail...\r\n");
+  CHECK(log.lines == expected);
+  CheckInstalledFiles(layout);
+  CHECK_FALSE(systest::FileExists(root.Path(L"CertMgr.exe")));
+  CHECK_FALSE(systest::FileExists(root.Path(L"orvancodesign.cer")));
+}
+
+TEST_CASE("ExtractPackage stops at a program file in use") {
+  DataFile library(L"VocaroResVista7x86.dll");
+  REQUIRE(library.get());
+  ScratchFolder root(L"extract-locked");
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  REQUIRE(CreateDirectoryW(layout.installFolder, nullptr));
+  REQUIRE(systest::WriteBytes(layout.controlPanelPath, {5}));
+  HANDLE holder = CreateFileW(layout.controlPanelPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  REQUIRE(holder != INVALID_HANDLE_VALUE);
+  RecordingLog log;
+  CHECK(ExtractPackage(log, layout, false, library.get(), root.path.c_str()) == 0);
+  CloseHandle(holder);
+  CHECK(log.lines == std::vector<std::wstring>{kVista7Lines[0], kVista7Lines[1], kVista7Lines[2],
+                                               L"Dump : VocaroCPL.exe Fail...\r\n"});
+  CHECK(systest::ReadBytes(layout.controlPanelPath) == std::vector<unsigned char>{5});
+  CHECK_FALSE(systest::FileExists(layout.trayPath));
+}
+
+TEST_CASE("the certificate tool's parameters quote the path") {
+  wchar_t text[MAX_PATH + 64];
+  REQUIRE(FormatCertToolParameters(L"root", L"C:\\PROGRA~1\\ORVANC~1.CER", text, MAX_PATH + 64));
+  CHECK(std::wstring(text) == L"/add \"C:\\PROGRA~1\\ORVANC~1.CER\" /c /s /r localMachine root");
+  REQUIRE(FormatCertToolParameters(L"trustedpublisher", L"D:\\my setup\\orvancodesign.cer", text,
+                                   MAX_PATH + 64));
+  CHECK(std::wstring(text) ==
+        L"/add \"D:\\my setup\\orvancodesign.cer\" /c /s /r localMachine trustedpublisher");
+  // Too small a buffer: false and a terminated text.
+  wchar_t small[16];
+  CHECK_FALSE(FormatCertToolParameters(L"root", L"C:\\a.cer", small, 16));
+  CHECK(wcslen(small) == 15);
+}
