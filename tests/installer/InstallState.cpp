@@ -56,6 +56,17 @@ void DeleteStartupEntry() {
   RegCloseKey(key);
 }
 
+bool WriteStartupEntry(const std::wstring &data) {
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+    return false;
+  LONG result = RegSetValueExW(key, L"VocaroTray", 0, REG_SZ,
+                               reinterpret_cast<const BYTE *>(data.c_str()),
+                               static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+  return result == ERROR_SUCCESS;
+}
+
 bool DeleteRunKey() {
   DeleteStartupEntry();
   return RegDeleteKeyW(HKEY_LOCAL_MACHINE, kRunKey) == ERROR_SUCCESS;

@@ -15,6 +15,7 @@ std::vector<std::wstring> PackageFileNames(bool legacy);
 // The start entry: its data, or false when the value is missing.
 bool ReadStartupEntry(std::wstring &data);
 void DeleteStartupEntry();
+bool WriteStartupEntry(const std::wstring &data);
 // Removes the whole Run key, or puts it back empty.
 bool DeleteRunKey();
 bool CreateRunKey();

@@ -152,6 +152,26 @@ TEST_CASE("closing the window during the checks ends the program and changes not
   }
 }
 
+TEST_CASE("a close while a step runs takes effect when it has returned; no later step starts") {
+  CleanMachine machine;
+  FakeInstalledPrograms();
+  REQUIRE(WriteStartupEntry(L"\"" + InstallFolder() + L"VocaroTray.exe\""));
+  InstallerRun run(kRunFolder);
+  std::vector<InstallerSnapshot> seen;
+  REQUIRE(run.WaitReady(seen));
+  REQUIRE(run.ButtonText() == L"Uninstall");
+  run.Click();
+  REQUIRE(WaitUntil([&run] { return run.Progress() == 25; }, 30000));
+  // The second step starts 500 ms later and runs for two seconds, pumping
+  // messages after each program it stops: the close lands inside it.
+  Sleep(800);
+  run.Close();
+  CHECK(run.WaitExit(20000));  // no message box holds it
+  CHECK_FALSE(FileExists(InstallFolder()));  // the running step finished
+  std::wstring entry;
+  CHECK(ReadStartupEntry(entry));  // the third step never ran
+}
+
 TEST_CASE("a package INF in the store counts as installed without the program files") {
   CleanMachine machine;
   struct Case { const char *provider; bool installed; };
