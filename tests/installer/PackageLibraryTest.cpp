@@ -114,18 +114,46 @@ TEST_CASE("the package files are what the package needs") {
 
 TEST_CASE("a library has no entry point: nothing of it could run even as code") {
   for (const Library &library : kLibraries) {
+    CAPTURE(std::string(library.name, library.name + wcslen(library.name)));
     std::vector<unsigned char> image = systest::ReadBytes(systest::ProgramFolder() + L"\\" + library.name);
     REQUIRE(image.size() > 0x200);
     const auto *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(image.data());
     REQUIRE(dos->e_magic == IMAGE_DOS_SIGNATURE);
-    const auto *nt = reinterpret_cast<const IMAGE_NT_HEADERS32 *>(image.data() + dos->e_lfanew);
-    REQUIRE(nt->Signature == IMAGE_NT_SIGNATURE);
-    CHECK((nt->FileHeader.Characteristics & IMAGE_FILE_DLL) != 0);
-    CHECK(nt->OptionalHeader.AddressOfEntryPoint == 0u);
+    const unsigned char *nt = image.data() + dos->e_lfanew;
+    const auto *header = reinterpret_cast<const IMAGE_FILE_HEADER *>(nt + sizeof(DWORD));
+    CHECK((header->Characteristics & IMAGE_FILE_DLL) != 0);
+    const bool x64 = wcsstr(library.name, L"x64") != nullptr;
+    DWORD entry, importBytes;
+    if (x64) {
+      const auto *headers = reinterpret_cast<const IMAGE_NT_HEADERS64 *>(nt);
+      CHECK(header->Machine == IMAGE_FILE_MACHINE_AMD64);
+      REQUIRE(headers->OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC);
+      entry = headers->OptionalHeader.AddressOfEntryPoint;
+      importBytes = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].Size;
+    } else {
+      const auto *headers = reinterpret_cast<const IMAGE_NT_HEADERS32 *>(nt);
+      CHECK(header->Machine == IMAGE_FILE_MACHINE_I386);
+      REQUIRE(headers->OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+      entry = headers->OptionalHeader.AddressOfEntryPoint;
+      importBytes = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].Size;
+    }
+    CHECK(entry == 0u);
     // At most the terminating import descriptor: no library is imported.
-    CHECK(nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].Size <=
-          sizeof(IMAGE_IMPORT_DESCRIPTOR));
+    CHECK(importBytes <= sizeof(IMAGE_IMPORT_DESCRIPTOR));
   }
+}
+
+TEST_CASE("the x64 library opens only as a data file in this 32-bit process") {
+  std::wstring path = systest::ProgramFolder() + L"\\VocaroResVista7x64.dll";
+  HMODULE asCode = LoadLibraryW(path.c_str());
+  CHECK(asCode == nullptr);
+  if (asCode) FreeLibrary(asCode);
+  DataFile asData(path);
+  REQUIRE(asData.get() != nullptr);
+  bool found = false;
+  std::vector<unsigned char> tray = systest::ResourceBytes(asData.get(), PKG_TRAY, found);
+  CHECK(found);
+  CHECK(tray == systest::ReadBytes(systest::StagedFile(L"VocaroTray.exe")));
 }
 
 TEST_CASE("the installer's library is opened as a data file, not loaded as a module") {
