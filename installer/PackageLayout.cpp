@@ -76,13 +76,7 @@ PackageLayout::PackageLayout() {
   if (!SHGetSpecialFolderPathW(nullptr, programFiles, CSIDL_PROGRAM_FILES, FALSE))
     programFiles[0] = 0;
   Build(code, IsWow64(), installerFolder, programFiles);
-
-  HMODULE library = LoadPackageLibrary(libraryPath);
-  if (!library || library == INVALID_HANDLE_VALUE) {
-    DWORD error = GetLastError();
-    DebugTrace(L"0x%0.8x %d %ls", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(library)),
-               static_cast<int>(error), libraryPath);
-  }
+  LoadPackageLibrary(libraryPath);
 }
 
 const wchar_t *PackageLayout::FilePath(int id) const {
@@ -103,15 +97,24 @@ bool ProgramFilesPresent(const PackageLayout &layout) {
 HMODULE PackageLibrary() { return g_packageLibrary; }
 
 HMODULE LoadPackageLibrary(const wchar_t *path) {
+  if (g_packageLibrary) return g_packageLibrary;
   // As a data file: only the resources are used, and no code of a file beside
   // the installer may run in this elevated process. It also opens the x64
-  // library from this 32-bit process.
-  if (g_packageLibrary) return g_packageLibrary;
-  // A library cut short would open too, and fault when a resource is read.
-  if (!ImageFileComplete(path)) {
-    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) SetLastError(ERROR_BAD_EXE_FORMAT);
+  // library from this 32-bit process. A library cut short would open too, and
+  // fault when a resource is read.
+  HMODULE library = nullptr;
+  if (ImageFileComplete(path)) {
+    library = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  } else if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) {
+    SetLastError(ERROR_BAD_EXE_FORMAT);
+  }
+  if (!library || library == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    DebugTrace(L"0x%0.8x %d %ls", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(library)),
+               static_cast<int>(error), path);
+    SetLastError(error);
     return nullptr;
   }
-  g_packageLibrary = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  g_packageLibrary = library;
   return g_packageLibrary;
 }

@@ -60,5 +60,6 @@ bool ProgramFilesPresent(const PackageLayout &layout);
 // never runs here) and kept until the process ends. Null when none loaded.
 HMODULE PackageLibrary();
 // Loads the library from path when none is loaded yet; gives the handle. A
-// file cut short (sections past its end) is not loaded.
+// file cut short (sections past its end) is not loaded. A failure is traced
+// to the debugger as "0x<handle> <error> <path>".
 HMODULE LoadPackageLibrary(const wchar_t *path);

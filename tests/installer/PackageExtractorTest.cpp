@@ -156,6 +156,20 @@ TEST_CASE("a library cut short is not opened, and the extraction fails at the IN
   CHECK_FALSE(systest::FileExists(layout.infPath));
 }
 
+TEST_CASE("the debug traces name the library that did not open and the file not written") {
+  systest::DebugOutputCapture capture;
+  REQUIRE(capture.Ready());
+  ScratchFolder root(L"traces");
+  std::wstring missing = root.Path(L"VocaroResVista7x86.dll");
+  capture.Arm();
+  CHECK(LoadPackageLibrary(missing.c_str()) == nullptr);
+  CHECK(capture.Take() == "0x00000000 2 " + std::string(missing.begin(), missing.end()));
+
+  capture.Arm();
+  CHECK(DumpPackageFile(nullptr, PKG_INF, L"C:\\Program Files\\Vocaro\\Vocaro_Vista7.inf") == 0);
+  CHECK(capture.Take() == "DumpResource(0x00000000,101,C:\\Program Files\\Vocaro\\Vocaro_Vista7.inf)");
+}
+
 TEST_CASE("ExtractPackage stops at a file the library lacks; the files before it stay") {
   // The Vista/7 library holds no certificate tool: the 2000/XP sequence ends there.
   DataFile library(L"VocaroResVista7x86.dll");

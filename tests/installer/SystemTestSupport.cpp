@@ -92,6 +92,31 @@ std::vector<unsigned char> ResourceBytes(HMODULE library, int id, bool &found) {
   return std::vector<unsigned char>(data, data + SizeofResource(library, resource));
 }
 
+DebugOutputCapture::DebugOutputCapture() {
+  mapping_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, L"DBWIN_BUFFER");
+  bufferReady_ = CreateEventW(nullptr, FALSE, FALSE, L"DBWIN_BUFFER_READY");
+  dataReady_ = CreateEventW(nullptr, FALSE, FALSE, L"DBWIN_DATA_READY");
+  if (mapping_ && bufferReady_ && dataReady_)
+    view_ = MapViewOfFile(mapping_, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, 4096);
+}
+
+DebugOutputCapture::~DebugOutputCapture() {
+  if (view_) UnmapViewOfFile(view_);
+  for (HANDLE h : {mapping_, bufferReady_, dataReady_})
+    if (h) CloseHandle(h);
+}
+
+void DebugOutputCapture::Arm() {
+  ResetEvent(dataReady_);
+  SetEvent(bufferReady_);
+}
+
+std::string DebugOutputCapture::Take() {
+  if (!view_ || WaitForSingleObject(dataReady_, 2000) != WAIT_OBJECT_0) return "(nothing)";
+  const char *text = static_cast<const char *>(view_) + sizeof(DWORD);
+  return std::string(text, strnlen(text, 4096 - sizeof(DWORD)));
+}
+
 namespace {
 
 BOOL CALLBACK FindOwnDialog(HWND window, LPARAM result) {

@@ -64,6 +64,25 @@ class DialogCloser {
   volatile LONG closed_ = 0;
 };
 
+// Receives this process's debugger output (OutputDebugString) through the
+// system-wide monitor buffer "DBWIN_BUFFER", one text at a time: Arm before
+// the call that traces, Take after it.
+class DebugOutputCapture {
+ public:
+  DebugOutputCapture();
+  ~DebugOutputCapture();
+  DebugOutputCapture(const DebugOutputCapture &) = delete;
+  DebugOutputCapture &operator=(const DebugOutputCapture &) = delete;
+  bool Ready() const { return view_ != nullptr; }
+  void Arm();
+  // The text written since Arm, or "(nothing)" when none came within 2 s.
+  std::string Take();
+
+ private:
+  HANDLE mapping_ = nullptr, bufferReady_ = nullptr, dataReady_ = nullptr;
+  void *view_ = nullptr;
+};
+
 // Polls condition every 20 ms until it holds or milliseconds pass.
 template <typename Condition>
 bool WaitFor(Condition condition, DWORD milliseconds) {
