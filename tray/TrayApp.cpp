@@ -10,8 +10,12 @@ const wchar_t kTrayMutexName[] = L"VocaroTray";
 bool TrayApp::InitInstance() {
   // Held until the process ends; a second start in the session sees it.
   static KernelHandle instanceMutex;
-  instanceMutex = KernelHandle(CreateMutexW(nullptr, FALSE, kTrayMutexName));
-  if (GetLastError() == ERROR_ALREADY_EXISTS) return false;
+  SetLastError(ERROR_SUCCESS);
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, kTrayMutexName);
+  const DWORD created = GetLastError();
+  instanceMutex = KernelHandle(mutex);
+  // A failure to make the mutex is no reason not to run.
+  if (created == ERROR_ALREADY_EXISTS) return false;
   {
     TrayHostDialog dialog;
     SetMainWindow(&dialog);

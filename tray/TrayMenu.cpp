@@ -12,7 +12,6 @@ TrayMenu::TrayMenu() : icon_(nullptr), ownerWindow_(nullptr), boostOn_(0), surro
   menu_.LoadFromResource(IDR_TRAY_MENU);
   icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
   AddIcon(icon_, kTrayIconId, kTrayIconTip);
-  ownerWindow_ = nullptr;
   // The resource texts are placeholders; the labels follow the system's language.
   LabelTable labels;
   menu_.ModifyByCommand(ID_CONTROL_PANEL, labels.GetLabel(LBL_SETTINGS).c_str());
