@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ProbeProcess.h"
 #include "SystemTestSupport.h"
 #include "installer/PackageExtractor.h"
 #include "installer/PackageLayout.h"
@@ -203,6 +204,27 @@ TEST_CASE("ExtractPackage stops at a program file in use") {
                                                L"Dump : VocaroCPL.exe Fail...\r\n"});
   CHECK(systest::ReadBytes(layout.controlPanelPath) == std::vector<unsigned char>{5});
   CHECK_FALSE(systest::FileExists(layout.trayPath));
+}
+
+TEST_CASE("a running tray is not stopped: its program file cannot be replaced and the step fails") {
+  DataFile library(L"VocaroResVista7x86.dll");
+  REQUIRE(library.get());
+  ScratchFolder root(L"extract-running");
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  REQUIRE(CreateDirectoryW(layout.installFolder, nullptr));
+  REQUIRE(systest::PlaceProbe(layout.trayPath));
+  std::vector<unsigned char> running = systest::ReadBytes(layout.trayPath);
+  systest::ProbeProcess tray(layout.trayPath);
+  REQUIRE(tray.Started());
+  REQUIRE(systest::WaitForProbeReport(layout.trayPath).present);
+
+  RecordingLog log;
+  CHECK(ExtractPackage(log, layout, false, library.get(), root.path.c_str()) == 0);
+  std::vector<std::wstring> expected(kVista7Lines.begin(), kVista7Lines.begin() + 4);
+  expected.push_back(L"Dump : VocaroTray.exe Fail...\r\n");
+  CHECK(log.lines == expected);
+  CHECK(tray.Running());
+  CHECK(systest::ReadBytes(layout.trayPath) == running);
 }
 
 TEST_CASE("the certificate tool's parameters quote the path") {

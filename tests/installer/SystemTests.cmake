@@ -50,6 +50,7 @@ foreach(test installer_package_library_test installer_package_extractor_test
         installer_running_system_winxp_test installer_running_system_win64_test)
   add_dependencies(${test} ${package_libraries})
 endforeach()
-foreach(test installer_startup_entry_test installer_program_control_test)
+foreach(test installer_startup_entry_test installer_program_control_test
+        installer_package_extractor_test)
   add_dependencies(${test} installer_test_probe)
 endforeach()
