@@ -1,0 +1,318 @@
+// tests/faults/PanelFaultSupport.cpp
+#include "PanelFaultSupport.h"
+
+#include <psapi.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace panel_faults {
+
+namespace {
+
+// A function of a system library, looked up at run time.
+template <typename Fn>
+Fn Lookup(const wchar_t *module, const char *name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(module), name)));
+}
+
+std::wstring BinFolder() {
+  wchar_t path[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return L".";
+  std::wstring folder(path, n);
+  size_t slash = folder.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? L"." : folder.substr(0, slash);
+}
+
+// ---- GDI objects from the process's GDI handle table (Wine)
+
+// Wine keeps each process's GDI handles in a table that the PEB points at
+// (GdiSharedHandleTable, offset 0x94 of a 32-bit PEB), one entry per handle
+// index, with a type byte that is 0 for a free entry. The entry size and the
+// place of that byte are found once in this process: the entry of a new brush
+// has the byte set, and deleting the brush clears it.
+constexpr DWORD kPebGdiTableOffset = 0x94;
+constexpr size_t kGdiTableEntries = 0x10000;
+
+struct GdiTableLayout {
+  size_t stride = 0;
+  size_t typeOffset = 0;
+};
+
+typedef LONG(NTAPI *QueryInformationProcessFn)(HANDLE, ULONG, PVOID, ULONG, PULONG);
+
+// The address of the process's GDI handle table, or 0.
+uintptr_t GdiTableOf(HANDLE process) {
+  static QueryInformationProcessFn query = Lookup<QueryInformationProcessFn>(L"ntdll.dll", "NtQueryInformationProcess");
+  if (query == nullptr) return 0;
+  struct BasicInformation {  // PROCESS_BASIC_INFORMATION
+    LONG exitStatus;
+    PVOID pebBaseAddress;
+    ULONG_PTR affinityMask;
+    LONG basePriority;
+    ULONG_PTR uniqueProcessId;
+    ULONG_PTR parentProcessId;
+  } info = {};
+  if (query(process, 0 /* ProcessBasicInformation */, &info, sizeof info, nullptr) != 0)
+    return 0;
+  uint32_t table = 0;
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(process, static_cast<const char *>(info.pebBaseAddress) + kPebGdiTableOffset,
+                         &table, sizeof table, &read) ||
+      read != sizeof table)
+    return 0;
+  return table;
+}
+
+GdiTableLayout FindGdiTableLayout() {
+  GdiTableLayout none;
+  const unsigned char *table =
+      reinterpret_cast<const unsigned char *>(GdiTableOf(GetCurrentProcess()));
+  if (table == nullptr) return none;
+  const size_t strides[] = {16, 24, 32};
+  for (size_t stride : strides) {
+    for (size_t offset = 4; offset < stride; ++offset) {
+      bool holds = true;
+      for (int trial = 0; trial < 3 && holds; ++trial) {
+        HBRUSH brush = CreateSolidBrush(RGB(trial, 2, 3));
+        const size_t index = LOWORD(reinterpret_cast<uintptr_t>(brush));
+        const unsigned char *entry = table + index * stride + offset;
+        const bool live = *entry != 0;
+        DeleteObject(brush);
+        holds = live && *entry == 0;
+      }
+      if (holds) return {stride, offset};
+    }
+  }
+  return none;
+}
+
+long CountGdiTable(HANDLE process) {
+  static const GdiTableLayout layout = FindGdiTableLayout();
+  if (layout.stride == 0) return -1;
+  const uintptr_t table = GdiTableOf(process);
+  if (table == 0) return -1;
+  std::vector<unsigned char> entries(kGdiTableEntries * layout.stride);
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(process, reinterpret_cast<const void *>(table), entries.data(),
+                         entries.size(), &read) ||
+      read != entries.size())
+    return -1;
+  long live = 0;
+  for (size_t i = 0; i < kGdiTableEntries; ++i)
+    if (entries[i * layout.stride + layout.typeOffset] != 0) ++live;
+  return live;
+}
+
+// ---- windows of the process
+
+struct WindowCount {
+  DWORD pid;
+  long count;
+};
+
+BOOL CALLBACK CountChild(HWND, LPARAM param) {
+  ++reinterpret_cast<WindowCount *>(param)->count;
+  return TRUE;
+}
+
+BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM param) {
+  WindowCount &data = *reinterpret_cast<WindowCount *>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != data.pid) return TRUE;
+  ++data.count;
+  EnumChildWindows(hwnd, CountChild, param);
+  return TRUE;
+}
+
+long CountWindows(DWORD pid) {
+  WindowCount data = {pid, 0};
+  EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&data));
+  return data.count;
+}
+
+// ---- handles from the system's handle list
+
+long CountSystemHandles(DWORD pid) {
+  typedef LONG(NTAPI * QuerySystemInformationFn)(ULONG, PVOID, ULONG, PULONG);
+  static QuerySystemInformationFn query = Lookup<QuerySystemInformationFn>(L"ntdll.dll", "NtQuerySystemInformation");
+  if (query == nullptr) return -1;
+  struct Entry {  // SYSTEM_HANDLE_ENTRY
+    ULONG ownerPid;
+    BYTE objectType;
+    BYTE flags;
+    USHORT handle;
+    PVOID object;
+    ACCESS_MASK access;
+  };
+  const ULONG kSystemHandleInformation = 16;
+  const LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
+  std::vector<unsigned char> buffer(1 << 18);
+  LONG status;
+  ULONG needed = 0;
+  while ((status = query(kSystemHandleInformation, buffer.data(), ULONG(buffer.size()), &needed)) ==
+             kInfoLengthMismatch &&
+         buffer.size() < (64u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (status != 0) return -1;
+  ULONG count = 0;
+  std::memcpy(&count, buffer.data(), sizeof count);
+  const Entry *entries = reinterpret_cast<const Entry *>(buffer.data() + sizeof(ULONG_PTR));
+  if (sizeof(ULONG_PTR) + size_t(count) * sizeof(Entry) > buffer.size()) return -1;
+  long mine = 0;
+  for (ULONG i = 0; i < count; ++i)
+    if (entries[i].ownerPid == pid) ++mine;
+  return mine;
+}
+
+}  // namespace
+
+// ---- the run -------------------------------------------------------------
+
+PanelRun::~PanelRun() {
+  if (info_.hProcess != nullptr) {
+    if (Running()) {
+      TerminateProcess(info_.hProcess, 99);
+      WaitForSingleObject(info_.hProcess, 5000);
+    }
+    CloseHandle(info_.hProcess);
+  }
+  if (info_.hThread != nullptr) CloseHandle(info_.hThread);
+}
+
+bool PanelRun::Start() {
+  const std::wstring folder = BinFolder();
+  const std::wstring exe = folder + L"\\" + program_;
+  std::wstring command = L"\"" + exe + L"\"";
+  std::vector<wchar_t> line(command.begin(), command.end());
+  line.push_back(0);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &info_) != 0;
+}
+
+bool PanelRun::WaitForWindow(DWORD milliseconds) {
+  const bool found = panel_test::WaitFor(
+      [&] {
+        window_ = panel_test::FindDialogOf(info_.dwProcessId);
+        return window_ != nullptr && IsWindowVisible(window_);
+      },
+      milliseconds);
+  canvas_ = found ? GetDlgItem(window_, 1000) : nullptr;
+  return found && canvas_ != nullptr;
+}
+
+bool PanelRun::Running() const {
+  return info_.hProcess != nullptr && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool PanelRun::WaitForExit(DWORD milliseconds) {
+  return info_.hProcess != nullptr &&
+         WaitForSingleObject(info_.hProcess, milliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD PanelRun::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  if (info_.hProcess) GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+bool PanelRun::Close(DWORD milliseconds) {
+  if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+  return WaitForExit(milliseconds);
+}
+
+// ---- counts ----------------------------------------------------------------
+
+ResourceCounts CountResources(HANDLE process, DWORD pid) {
+  ResourceCounts counts;
+  SetLastError(0);
+  DWORD gdi = GetGuiResources(process, GR_GDIOBJECTS);
+  if (gdi != 0 || GetLastError() == 0) {
+    counts.gdiObjects = long(gdi);
+    counts.gdiSource = "GetGuiResources";
+  } else {
+    counts.gdiObjects = CountGdiTable(process);
+    counts.gdiSource = "GDI handle table";
+  }
+  SetLastError(0);
+  DWORD user = GetGuiResources(process, GR_USEROBJECTS);
+  if (user != 0 || GetLastError() == 0) {
+    counts.userObjects = long(user);
+    counts.userSource = "GetGuiResources";
+  } else {
+    counts.userObjects = CountWindows(pid);
+    counts.userSource = "windows";
+  }
+
+  // Windows XP SP1 and later; looked up, so that the test starts on 2000 too.
+  typedef BOOL(WINAPI * HandleCountFn)(HANDLE, PDWORD);
+  static HandleCountFn handleCount = Lookup<HandleCountFn>(L"kernel32.dll", "GetProcessHandleCount");
+  DWORD handles = 0;
+  if (handleCount != nullptr && handleCount(process, &handles) && handles != 0) {
+    counts.handles = long(handles);
+    counts.handleSource = "GetProcessHandleCount";
+  } else {
+    counts.handles = CountSystemHandles(pid);
+    counts.handleSource = "system handle list";
+  }
+
+  PROCESS_MEMORY_COUNTERS memory = {};
+  memory.cb = sizeof memory;
+  if (GetProcessMemoryInfo(process, &memory, sizeof memory)) {
+    counts.workingSet = memory.WorkingSetSize;
+    counts.privateBytes = memory.PagefileUsage;
+  }
+  return counts;
+}
+
+std::string Describe(const ResourceCounts &counts) {
+  char text[320];
+  snprintf(text, sizeof text,
+           "GDI objects %ld (%s), USER objects %ld (%s), handles %ld (%s), working set %lu KB, "
+           "private %lu KB",
+           counts.gdiObjects, counts.gdiSource.c_str(), counts.userObjects,
+           counts.userSource.c_str(), counts.handles, counts.handleSource.c_str(),
+           static_cast<unsigned long>(counts.workingSet / 1024),
+           static_cast<unsigned long>(counts.privateBytes / 1024));
+  return text;
+}
+
+// ---- the screen --------------------------------------------------------------
+
+bool SameOutside(const panel_test::Capture &a, const panel_test::Capture &b, const RECT &rect,
+                 const RECT &hole, long *differing) {
+  long count = 0;
+  if (a.Width() != b.Width() || a.Height() != b.Height()) {
+    count = -1;
+  } else {
+    const int right = rect.right < a.Width() ? rect.right : a.Width();
+    const int bottom = rect.bottom < a.Height() ? rect.bottom : a.Height();
+    for (int y = rect.top < 0 ? 0 : rect.top; y < bottom; ++y)
+      for (int x = rect.left < 0 ? 0 : rect.left; x < right; ++x) {
+        if (x >= hole.left && x < hole.right && y >= hole.top && y < hole.bottom) continue;
+        if (a.At(x, y) != b.At(x, y)) ++count;
+      }
+  }
+  if (differing) *differing = count;
+  return count == 0;
+}
+
+void BringToTop(HWND window) {
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  SetForegroundWindow(window);
+}
+
+long EnvironmentNumber(const wchar_t *name, long fallback) {
+  wchar_t text[32];
+  DWORD n = GetEnvironmentVariableW(name, text, 32);
+  if (n == 0 || n >= 32) return fallback;
+  wchar_t *end = nullptr;
+  long value = wcstol(text, &end, 10);
+  return (end == text || value <= 0) ? fallback : value;
+}
+
+}  // namespace panel_faults
