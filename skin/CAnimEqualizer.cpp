@@ -28,6 +28,11 @@ GpGraphicsOwner BufferGraphics(const GpBitmapOwner &buffer) {
   return graphics;
 }
 
+// Every rendering starts from a transparent buffer: the band image covers
+// only the bottom band, and without it (a skin that lacks image 138) the bars
+// of every earlier rendering would still show under the new ones.
+void ClearBuffer(Gdiplus::GpGraphics *graphics) { gp::GdipGraphicsClear(graphics, 0x00000000); }
+
 GpSolidFillOwner SolidBrush(uint32_t argb) {
   GpSolidFillOwner brush;
   if (gp::GdipCreateSolidFill(argb, brush.Receive()) != Gdiplus::Ok) brush.Reset();
@@ -143,6 +148,7 @@ void CAnimEqualizer::DrawPresetList() {
   GpGraphicsOwner graphics = BufferGraphics(listBuffer_);
   if (!graphics) return;
   EqualizerMeasures mm = Measures();
+  ClearBuffer(graphics.Get());
   PaintChildren(graphics.Get());
 
   GpFontOwner font = CreateSkinFont(L"Arial", 12.0f, Gdiplus::FontStyleBold);
@@ -161,6 +167,7 @@ void CAnimEqualizer::DrawGraph() {
   if (!graphics) return;
   Gdiplus::GpGraphics *g = graphics.Get();
   EqualizerMeasures mm = Measures();
+  ClearBuffer(g);
   PaintChildren(g);
 
   GpSolidFillOwner grey = SolidBrush(kDarkGrey);
