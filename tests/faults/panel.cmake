@@ -9,3 +9,39 @@ target_link_libraries(panel_fault_support PUBLIC panel_test_support psapi gdi32 
 vocaro_test(faults_panel_long_run_test SOURCES PanelLongRunTest.cpp LIBS panel_fault_support
             TIMEOUT 300)
 add_dependencies(faults_panel_long_run_test VocaroCPL VocaroDriver VocaroDevice)
+
+# Hostile data in every value of the store, read by the control panel and the
+# tray. VOCARO_FAULTS_EACH_BAND=1 (scripts/faults-long) gives each band value
+# each kind alone.
+vocaro_test(faults_panel_hostile_store_test
+  SOURCES PanelHostileStoreTest.cpp PanelHostileStore.cpp
+  LIBS panel_fault_support tray_test_support
+  TIMEOUT 900)
+add_dependencies(faults_panel_hostile_store_test VocaroCPL VocaroTray VocaroDriver VocaroDevice)
+
+# VocaroCPL_brokenskin: the control panel built from its own sources and
+# resource script, with a skin in which one image is corrupt and one missing
+# (tests/faults/brokenskin/skin/SkinImages.rc shadows skin/SkinImages.rc on the
+# resource include path). Test-only: not shipped, not audited.
+get_target_property(panel_sources VocaroCPL SOURCES)
+get_target_property(panel_source_dir VocaroCPL SOURCE_DIR)
+set(brokenskin_sources)
+foreach(source IN LISTS panel_sources)
+  if(IS_ABSOLUTE "${source}")
+    list(APPEND brokenskin_sources "${source}")
+  else()
+    list(APPEND brokenskin_sources "${panel_source_dir}/${source}")
+  endif()
+endforeach()
+add_executable(VocaroCPL_brokenskin WIN32 ${brokenskin_sources})
+vocaro_shipped_code(VocaroCPL_brokenskin)
+target_include_directories(VocaroCPL_brokenskin BEFORE PRIVATE
+  "$<$<COMPILE_LANGUAGE:RC>:${CMAKE_CURRENT_SOURCE_DIR}/brokenskin>")
+target_include_directories(VocaroCPL_brokenskin PRIVATE "${PROJECT_SOURCE_DIR}")
+target_link_options(VocaroCPL_brokenskin PRIVATE -municode)
+get_target_property(panel_libraries VocaroCPL LINK_LIBRARIES)
+target_link_libraries(VocaroCPL_brokenskin PRIVATE ${panel_libraries})
+
+vocaro_test(faults_panel_broken_skin_test SOURCES PanelBrokenSkinTest.cpp
+            LIBS panel_fault_support TIMEOUT 300)
+add_dependencies(faults_panel_broken_skin_test VocaroCPL_brokenskin VocaroDriver VocaroDevice)
