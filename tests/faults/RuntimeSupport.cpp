@@ -1,0 +1,180 @@
+// tests/faults/RuntimeSupport.cpp
+#include "RuntimeSupport.h"
+
+#include <psapi.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace faults_runtime {
+
+namespace {
+
+template <typename Function>
+Function Lookup(const wchar_t *module, const char *name) {
+  HMODULE loaded = GetModuleHandleW(module);
+  return loaded ? reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(loaded, name)))
+                : nullptr;
+}
+
+std::string Narrow(const std::wstring &text) {
+  std::string out;
+  for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+const char *Environment(const char *name) {
+  const char *value = std::getenv(name);
+  return value != nullptr && *value != 0 ? value : nullptr;
+}
+
+long CountSystemHandles(DWORD pid) {
+  typedef LONG(NTAPI * QueryFn)(ULONG, PVOID, ULONG, PULONG);
+  static QueryFn query = Lookup<QueryFn>(L"ntdll.dll", "NtQuerySystemInformation");
+  if (query == nullptr) return -1;
+  struct Entry {  // one SYSTEM_HANDLE_INFORMATION entry
+    ULONG ownerPid;
+    BYTE objectType;
+    BYTE flags;
+    USHORT handle;
+    PVOID object;
+    ACCESS_MASK access;
+  };
+  const ULONG kSystemHandleInformation = 16;
+  const LONG kLengthMismatch = static_cast<LONG>(0xC0000004);
+  std::vector<unsigned char> buffer(1u << 18);
+  LONG status;
+  ULONG needed = 0;
+  while ((status = query(kSystemHandleInformation, buffer.data(), ULONG(buffer.size()), &needed)) ==
+             kLengthMismatch &&
+         buffer.size() < (64u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (status != 0) return -1;
+  ULONG count = 0;
+  std::memcpy(&count, buffer.data(), sizeof count);
+  if (sizeof(ULONG_PTR) + size_t(count) * sizeof(Entry) > buffer.size()) return -1;
+  const Entry *entries = reinterpret_cast<const Entry *>(buffer.data() + sizeof(ULONG_PTR));
+  long owned = 0;
+  for (ULONG i = 0; i < count; ++i)
+    if (entries[i].ownerPid == pid) ++owned;
+  return owned;
+}
+
+HANDLE OpenControlDevice() {
+  return CreateFileW(STANDIN_DEVICE_PATH, GENERIC_READ | GENERIC_WRITE,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+bool FullForm() {
+  const char *value = Environment("VOCARO_FAULTS_FULL");
+  return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+// ---- the held device
+
+HeldDevice::HeldDevice() : handle_(OpenControlDevice()) {}
+
+HeldDevice::~HeldDevice() { Close(); }
+
+void HeldDevice::Close() {
+  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  handle_ = INVALID_HANDLE_VALUE;
+}
+
+bool HeldDevice::ReadLog(std::vector<StandinRequest> &requests) const {
+  static StandinLog log;  // too large for the stack
+  std::memset(&log, 0, sizeof log);
+  DWORD returned = 0;
+  if (!Open() || !DeviceIoControl(handle_, STANDIN_IOCTL_READ_LOG, nullptr, 0, &log, sizeof log,
+                                  &returned, nullptr))
+    return false;
+  requests.assign(log.records, log.records + log.count);
+  return true;
+}
+
+bool HeldDevice::ReadSettings(StandinSettings &settings) const {
+  std::memset(&settings, 0, sizeof settings);
+  DWORD returned = 0;
+  return Open() && DeviceIoControl(handle_, STANDIN_IOCTL_READ_SETTINGS, nullptr, 0, &settings,
+                                   sizeof settings, &returned, nullptr) != 0;
+}
+
+// ---- threads and windows
+
+HeldThread::HeldThread(DWORD threadId)
+    : thread_(threadId ? OpenThread(THREAD_SUSPEND_RESUME, FALSE, threadId) : nullptr),
+      held_(false) {
+  if (thread_ != nullptr) held_ = SuspendThread(thread_) != DWORD(-1);
+}
+
+HeldThread::~HeldThread() {
+  if (held_) ResumeThread(thread_);
+  if (thread_ != nullptr) CloseHandle(thread_);
+}
+
+DWORD WindowThread(HWND window) {
+  return window != nullptr ? GetWindowThreadProcessId(window, nullptr) : 0;
+}
+
+bool Responsive(HWND window, UINT milliseconds) {
+  DWORD_PTR result = 0;
+  return window != nullptr &&
+         SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
+}
+
+// ---- counts
+
+ProcessCounts CountProcess(HANDLE process, DWORD pid) {
+  ProcessCounts counts;
+  typedef BOOL(WINAPI * HandleCountFn)(HANDLE, PDWORD);
+  static HandleCountFn handleCount = Lookup<HandleCountFn>(L"kernel32.dll", "GetProcessHandleCount");
+  DWORD handles = 0;
+  if (handleCount != nullptr && handleCount(process, &handles) && handles != 0) {
+    counts.handles = long(handles);
+    counts.handleSource = "GetProcessHandleCount";
+  } else {
+    counts.handles = CountSystemHandles(pid);
+    counts.handleSource = "system handle list";
+  }
+  PROCESS_MEMORY_COUNTERS memory = {};
+  memory.cb = sizeof memory;
+  if (GetProcessMemoryInfo(process, &memory, sizeof memory)) {
+    counts.workingSet = memory.WorkingSetSize;
+    counts.privateBytes = memory.PagefileUsage;
+  }
+  return counts;
+}
+
+std::string Describe(const ProcessCounts &counts) {
+  char text[160];
+  std::snprintf(text, sizeof text, "handles %ld (%s), working set %lu KB, private %lu KB",
+                counts.handles, counts.handleSource,
+                static_cast<unsigned long>(counts.workingSet / 1024),
+                static_cast<unsigned long>(counts.privateBytes / 1024));
+  return text;
+}
+
+// ---- random runs
+
+uint32_t Random::Between(uint32_t low, uint32_t high) {
+  state_ = state_ * 1664525u + 1013904223u;
+  const uint32_t span = high - low + 1;
+  return low + (state_ >> 8) % span;
+}
+
+uint32_t RunSeed() {
+  if (const char *value = Environment("VOCARO_FAULTS_SEED"))
+    return static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
+  return GetTickCount();
+}
+
+std::string DescribeLog(const std::vector<StandinRequest> &log) {
+  std::string text;
+  for (const StandinRequest &r : log) text += "[" + Narrow(standin::Describe(r)) + "] ";
+  return text.empty() ? "(nothing)" : text;
+}
+
+}  // namespace faults_runtime
