@@ -1,0 +1,72 @@
+// bench/BenchStartup.cpp
+// Start-up: from process start (just before CreateProcessW) to the first
+// painted frame of VocaroCPL, seen on the screen (the side panel's #181818
+// where the canvas was white), against the same for a minimal dialog program
+// with one static control (BenchMinimalDialog, its white rectangle).
+//   BenchStartup [launches]
+#include <windows.h>
+#include <cstdio>
+#include <vector>
+#include "bench/BenchFigures.h"
+#include "bench/ChildProcess.h"
+#include "bench/MinimalDialogIds.h"
+#include "bench/ScreenProbe.h"
+
+namespace {
+
+const wchar_t kPanelCaption[] = L"VocaroCPL - Control Panel For Vocaro";
+const wchar_t kMinimalCaption[] = L"" MINIMAL_DIALOG_CAPTION;
+
+struct Target {
+  const wchar_t *file;
+  const wchar_t *caption;
+  int control;      // the child control whose pixels tell the first frame
+  int x, y;         // where, in its client area
+  COLORREF colour;  // 0x00RRGGBB
+};
+
+// Milliseconds from CreateProcessW to the first frame; negative when it did not come.
+double TimeToFirstFrame(const Target &target) {
+  ChildProcess child;
+  Stopwatch watch;
+  if (!child.Start(target.file)) return -1.0;
+  HWND window = nullptr;
+  bool shown = PollFor(
+      [&] {
+        window = child.FindWindowOf(target.caption, nullptr);
+        HWND control = window != nullptr ? GetDlgItem(window, target.control) : nullptr;
+        return ShowsColour(control, target.x, target.y, target.colour);
+      },
+      20000, true);
+  double elapsed = watch.ElapsedMs();
+  child.Close(window);
+  return shown ? elapsed : -1.0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t **argv) {
+  const int launches = CountArgument(argc, argv, 1, 3);
+  const Target panel = {L"VocaroCPL.exe", kPanelCaption, 1000, 100, 150, 0x181818};
+  const Target minimal = {L"BenchMinimalDialog.exe", kMinimalCaption, IDC_MINIMAL_STATIC, 40, 30,
+                          0xFFFFFF};
+  std::vector<double> panelTimes, minimalTimes;
+  // Alternating, so that both see the same state of the prefix.
+  for (int i = 0; i < launches; ++i) {
+    double t = TimeToFirstFrame(panel);
+    if (t >= 0) panelTimes.push_back(t);
+    t = TimeToFirstFrame(minimal);
+    if (t >= 0) minimalTimes.push_back(t);
+  }
+  std::printf("note %d launches each; first frames seen: VocaroCPL %u, minimal dialog %u\n",
+              launches, static_cast<unsigned>(panelTimes.size()),
+              static_cast<unsigned>(minimalTimes.size()));
+  if (panelTimes.empty() || minimalTimes.empty()) {
+    std::fprintf(stderr, "BenchStartup: a first frame was not seen\n");
+    return 1;
+  }
+  PrintFigure("startup_panel", Median(panelTimes), "ms");
+  PrintFigure("startup_minimal_dialog", Median(minimalTimes), "ms");
+  PrintFloor("startup_panel", "startup_minimal_dialog");
+  return 0;
+}
