@@ -56,12 +56,20 @@ function(_vocaro_ensure_prefix name)
     FIXTURES_CLEANUP prefix_${name} RESOURCE_LOCK prefix_${name})
 endfunction()
 
-# The prefixes tests can ask for.
+# The prefixes tests can ask for. "main" is the Windows 7 prefix with the C
+# locale; each test area (a folder of tests/) gets one of its own, so that
+# programs and state one area leaves behind never meet another area's tests,
+# and the areas run side by side.
 vocaro_wine_prefix(main)                              # Windows 7, C locale
 vocaro_wine_prefix(zh_tw LOCALE zh_TW.UTF-8)          # system language 0x0404, code page 950
 vocaro_wine_prefix(zh_cn LOCALE zh_CN.UTF-8)          # system language 0x0804, code page 936
 vocaro_wine_prefix(winxp VERSION winxp)               # Windows XP (5.1)
 vocaro_wine_prefix(win64 ARCH win64)                  # 64-bit Windows: IsWow64Process is true
+# The areas that run whole programs and windows get a prefix of their own.
+set(VOCARO_ISOLATED_AREAS framework panel tray installer faults bench)
+foreach(area IN LISTS VOCARO_ISOLATED_AREAS)
+  vocaro_wine_prefix(${area})                         # like main, for one test area
+endforeach()
 
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/wine-run" CACHE FILEPATH "" FORCE)
 set(VOCARO_PREFIX_DIR "${VOCARO_WINE_DIR}/main")
@@ -70,6 +78,10 @@ configure_file("${PROJECT_SOURCE_DIR}/scripts/wine-run.in" "${CMAKE_BINARY_DIR}/
 
 # Properties every test of a prefix gets.
 function(_vocaro_prefix_properties test prefix timeout)
+  # "main" in a test area means that area's own Windows 7 prefix.
+  if(prefix STREQUAL "main" AND VOCARO_TEST_AREA)
+    set(prefix ${VOCARO_TEST_AREA})
+  endif()
   _vocaro_ensure_prefix(${prefix})
   set_tests_properties(${test} PROPERTIES
     FIXTURES_REQUIRED prefix_${prefix}
