@@ -26,6 +26,17 @@ unsigned OpenHandles() {
   return settings.opens - 1;
 }
 
+// Waits up to two seconds for the count to become `count`: Wine delivers the
+// close of a handle to the driver after CloseHandle has returned.
+bool OpenHandlesBecome(unsigned count) {
+  DWORD start = GetTickCount();
+  while (OpenHandles() != count) {
+    if (GetTickCount() - start > 2000) return false;
+    Sleep(10);
+  }
+  return true;
+}
+
 // The device plugged in, accepting, with an empty request log.
 void FreshDevice() {
   REQUIRE(standin::Plug() == L"");
@@ -64,7 +75,7 @@ TEST_CASE("requests on a channel that was never opened give -2 and reach nothing
   CHECK(channel.Close() == CHANNEL_OK);
   CHECK(channel.Close() == CHANNEL_OK);
   CHECK(Log().empty());
-  CHECK(OpenHandles() == 0u);
+  CHECK(OpenHandlesBecome(0u));
 }
 
 TEST_CASE("a push reaches the driver with its codes and bytes, in order") {
@@ -175,15 +186,15 @@ TEST_CASE("Open on an open channel leaves one handle; Close and the destructor r
     REQUIRE(channel.Open() == CHANNEL_OK);
     REQUIRE(channel.Open() == CHANNEL_OK);
     CHECK(channel.IsOpen());
-    CHECK(OpenHandles() == 1u);
+    CHECK(OpenHandlesBecome(1u));
     CHECK(channel.Close() == CHANNEL_OK);
     CHECK_FALSE(channel.IsOpen());
-    CHECK(OpenHandles() == 0u);
+    CHECK(OpenHandlesBecome(0u));
     CHECK(channel.Activate() == CHANNEL_NOT_OPEN);
 
     REQUIRE(channel.Open() == CHANNEL_OK);
   }
-  CHECK(OpenHandles() == 0u);
+  CHECK(OpenHandlesBecome(0u));
   CHECK(Log().empty());
 }
 
