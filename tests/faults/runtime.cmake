@@ -11,3 +11,7 @@ target_link_libraries(faults_runtime_support PUBLIC panel_test_support tray_test
 vocaro_test(faults_runtime_vanish_test SOURCES RuntimeVanishTest.cpp
             LIBS faults_runtime_support TIMEOUT 600)
 add_dependencies(faults_runtime_vanish_test VocaroCPL VocaroTray VocaroDriver VocaroDevice)
+
+vocaro_test(faults_runtime_concurrent_write_test SOURCES RuntimeConcurrentWriteTest.cpp
+            LIBS faults_runtime_support vocaro_core TIMEOUT 900)
+add_dependencies(faults_runtime_concurrent_write_test VocaroCPL VocaroTray VocaroDriver VocaroDevice)
