@@ -34,6 +34,15 @@ bool WriteAll(HANDLE file, const void *data, DWORD size) {
   return true;
 }
 
+// True when another program has the file open. Deleting a file that is open
+// elsewhere with delete sharing only marks it: the new file cannot be created
+// under its name, and the old one goes when the other program lets it go.
+bool OpenElsewhere(const wchar_t *path) {
+  KernelHandle file(CreateFileW(path, DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+  return !file.Valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 void LogFileResult(InstallerLog &log, const wchar_t *format, const wchar_t *fileName) {
   wchar_t line[MAX_PATH + 32];
   FormatWide(line, MAX_PATH + 32, format, fileName);
@@ -51,7 +60,11 @@ int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *de
   if (!bytes) return 0;
   DWORD size = SizeofResource(library, resource);
 
-  if (PathFileExistsW(destination)) DeleteFileW(destination);
+  if (PathFileExistsW(destination)) {
+    // A file in use cannot be replaced: leave it whole rather than lose it.
+    if (OpenElsewhere(destination)) return 0;
+    DeleteFileW(destination);
+  }
   KernelHandle file(CreateFileW(destination, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return 0;
