@@ -23,8 +23,14 @@ GpBitmapOwner RenderAnimItems(const std::vector<CAnimItem *> &items, int32_t wid
     return bitmap;
   }
   GpSolidFillOwner white;
-  if (gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) == Gdiplus::Ok)
+  if (gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) == Gdiplus::Ok) {
+    // An opaque colour copied over the new pixels gives the pixels blending it
+    // would; Wine's GDI+ copies a fill in well under half the time it blends
+    // one. The widgets are blended as usual.
+    gp::GdipSetCompositingMode(graphics.Get(), Gdiplus::CompositingModeSourceCopy);
     gp::GdipFillRectangleI(graphics.Get(), white.Get(), 0, 0, width, height);
+    gp::GdipSetCompositingMode(graphics.Get(), Gdiplus::CompositingModeSourceOver);
+  }
   for (CAnimItem *item : items) item->Paint(graphics.Get());
   return bitmap;
 }
