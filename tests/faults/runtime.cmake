@@ -15,3 +15,7 @@ add_dependencies(faults_runtime_vanish_test VocaroCPL VocaroTray VocaroDriver Vo
 vocaro_test(faults_runtime_concurrent_write_test SOURCES RuntimeConcurrentWriteTest.cpp
             LIBS faults_runtime_support vocaro_core TIMEOUT 900)
 add_dependencies(faults_runtime_concurrent_write_test VocaroCPL VocaroTray VocaroDriver VocaroDevice)
+
+vocaro_test(faults_runtime_plug_cycle_test SOURCES RuntimePlugCycleTest.cpp
+            LIBS faults_runtime_support TIMEOUT 900)
+add_dependencies(faults_runtime_plug_cycle_test VocaroCPL VocaroTray VocaroDriver VocaroDevice)
