@@ -19,3 +19,7 @@ add_dependencies(faults_runtime_concurrent_write_test VocaroCPL VocaroTray Vocar
 vocaro_test(faults_runtime_plug_cycle_test SOURCES RuntimePlugCycleTest.cpp
             LIBS faults_runtime_support TIMEOUT 900)
 add_dependencies(faults_runtime_plug_cycle_test VocaroCPL VocaroTray VocaroDriver VocaroDevice)
+
+vocaro_test(faults_runtime_long_path_test SOURCES RuntimeLongPathTest.cpp
+            LIBS faults_runtime_support TIMEOUT 300)
+add_dependencies(faults_runtime_long_path_test VocaroTray TrayStandinPanel VocaroDriver VocaroDevice)
