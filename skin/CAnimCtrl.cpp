@@ -40,8 +40,12 @@ bool CAnimCtrl::OnPaint() {
   GpBitmapOwner frame = RenderAnimItems(items_, width, height);
   if (!frame || dc.Handle() == nullptr) return true;
   GpGraphicsOwner screen;
-  if (gp::GdipCreateFromHDC(dc.Handle(), screen.Receive()) == Gdiplus::Ok)
+  if (gp::GdipCreateFromHDC(dc.Handle(), screen.Receive()) == Gdiplus::Ok) {
+    // The frame is opaque (filled white first): copying it gives the pixels
+    // blending would, and Wine's GDI+ copies in about half the time.
+    gp::GdipSetCompositingMode(screen.Get(), Gdiplus::CompositingModeSourceCopy);
     gp::GdipDrawImageRectI(screen.Get(), frame.Get(), 0, 0, width, height);
+  }
   return true;
 }
 
