@@ -121,6 +121,17 @@ int wmain(int argc, wchar_t **argv) {
     for (int band = 0; band < kBandCount; ++band) SettingsStore::SaveBandValue(band, BandOffset);
     SettingsStore::SaveSurround(true);
   }), "ms");
+  // The whole apply of a Boost Volume click, as ApplySettings makes it, in
+  // this process: open, the stores and the four requests, close.
+  PrintPart("click.apply_in_process", MedianMs(clicks, [] {
+    DriverChannel c;
+    if (c.Open() != CHANNEL_OK) return;
+    SettingsStore::SaveBoost(true);
+    for (int band = 0; band < kBandCount; ++band) SettingsStore::SaveBandValue(band, BandOffset);
+    SettingsStore::SaveSurround(true);
+    SendFour(c);
+    c.Close();
+  }), "ms");
   std::vector<StandinRequest> log;
   PrintPart("click.one_log_poll", MedianMs(clicks, [&] { standin::ReadLog(log); }), "ms");
   SettingsStore::SaveBoost(false);

@@ -135,8 +135,11 @@ void Measure(const PanelUnderTest &panel, void *context) {
   PrintPart("paint.to_screen", MedianMs(frames, [&] {
     HDC dc = GetDC(panel.canvasWindow);
     GpGraphicsOwner screen;
-    if (gp::GdipCreateFromHDC(dc, screen.Receive()) == Gdiplus::Ok)
+    // As the canvas copies its opaque frame.
+    if (gp::GdipCreateFromHDC(dc, screen.Receive()) == Gdiplus::Ok) {
+      gp::GdipSetCompositingMode(screen.Get(), Gdiplus::CompositingModeSourceCopy);
       gp::GdipDrawImageRectI(screen.Get(), frame.Get(), 0, 0, w, h);
+    }
     screen.Reset();
     ReleaseDC(panel.canvasWindow, dc);
   }), "ms");

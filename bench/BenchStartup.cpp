@@ -3,6 +3,9 @@
 // painted frame of VocaroCPL, seen on the screen (the side panel's #181818
 // where the canvas was white), against the same for a minimal dialog program
 // with one static control (BenchMinimalDialog, its white rectangle).
+// Then the first-time pieces of the panel's start-up, in this process (which
+// carries the panel's resources): GDI+ start-up, decoding the sixteen skin
+// images, the first font and a later one.
 //   BenchStartup [launches]
 #include <windows.h>
 #include <cstdio>
@@ -11,6 +14,9 @@
 #include "bench/ChildProcess.h"
 #include "bench/MinimalDialogIds.h"
 #include "bench/ScreenProbe.h"
+#include "skin/GdiplusSession.h"
+#include "skin/SkinFont.h"
+#include "skin/SkinImageStore.h"
 
 namespace {
 
@@ -68,5 +74,22 @@ int wmain(int argc, wchar_t **argv) {
   PrintFigure("startup_panel", Median(panelTimes), "ms");
   PrintFigure("startup_minimal_dialog", Median(minimalTimes), "ms");
   PrintFloor("startup_panel", "startup_minimal_dialog");
+
+  // Each of these happens once in a process: one sample a run.
+  Stopwatch watch;
+  {
+    GdiplusSession gdiplus;
+    PrintPart("startup.gdiplus_startup", watch.ElapsedMs(), "ms");
+    watch.Restart();
+    CreateSkinImages();
+    PrintPart("startup.skin_images", watch.ElapsedMs(), "ms");
+    watch.Restart();
+    { GpFontOwner font = CreateSkinFont(L"Arial Black", 12.0f, Gdiplus::FontStyleRegular); }
+    PrintPart("startup.first_font", watch.ElapsedMs(), "ms");
+    watch.Restart();
+    { GpFontOwner font = CreateSkinFont(L"Arial", 8.0f, Gdiplus::FontStyleRegular); }
+    PrintPart("startup.later_font", watch.ElapsedMs(), "ms");
+    DestroySkinImages();
+  }
   return 0;
 }
