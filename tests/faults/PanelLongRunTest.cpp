@@ -26,6 +26,24 @@ namespace {
 constexpr long kObjectMargin = 3;
 constexpr size_t kWorkingSetMargin = 3u << 20;
 constexpr size_t kPrivateMargin = 2u << 20;
+// A count taken while a paint runs holds that paint's bitmaps, surfaces and
+// fonts as well.
+constexpr long kPaintMargin = 8;
+
+// The lowest of a few counts 150 ms apart: the counts between paints.
+ResourceCounts SettledCounts(HANDLE process, DWORD pid) {
+  ResourceCounts low = CountResources(process, pid);
+  for (int i = 0; i < 6; ++i) {
+    Sleep(150);
+    const ResourceCounts c = CountResources(process, pid);
+    if (c.gdiObjects < low.gdiObjects) low.gdiObjects = c.gdiObjects;
+    if (c.userObjects < low.userObjects) low.userObjects = c.userObjects;
+    if (c.handles < low.handles) low.handles = c.handles;
+    if (c.workingSet < low.workingSet) low.workingSet = c.workingSet;
+    if (c.privateBytes < low.privateBytes) low.privateBytes = c.privateBytes;
+  }
+  return low;
+}
 
 // The emblem's 80 x 80 pixels at (20, h - 100): which frame shows.
 uint32_t EmblemSignature(const Capture &capture) {
@@ -101,7 +119,7 @@ TEST_CASE("a long run: no leak per paint, per tick or per click") {
   // what is made once (fonts, caches, the message box class) is there.
   for (int i = 0; i < 10; ++i) clickOnce();
   Sleep(3000);
-  const ResourceCounts before = CountResources(panel.Process(), panel.Id());
+  const ResourceCounts before = SettledCounts(panel.Process(), panel.Id());
   MESSAGE("after the warm-up: " << Describe(before));
   REQUIRE(before.gdiObjects > 0);
   REQUIRE(before.handles > 0);
@@ -137,7 +155,7 @@ TEST_CASE("a long run: no leak per paint, per tick or per click") {
   REQUIRE(panel.Running());
   const DWORD elapsed = GetTickCount() - start;
   Sleep(1500);  // the last click's push and a device check are over
-  const ResourceCounts after = CountResources(panel.Process(), panel.Id());
+  const ResourceCounts after = SettledCounts(panel.Process(), panel.Id());
 
   MESSAGE("run of " << elapsed / 1000 << " s: " << clicks << " clicks, " << frameChanges
                     << " emblem frame changes seen in " << samples << " looks");
@@ -154,8 +172,8 @@ TEST_CASE("a long run: no leak per paint, per tick or per click") {
   CHECK(after.workingSet <= before.workingSet + kWorkingSetMargin);
   CHECK(after.privateBytes <= before.privateBytes + kPrivateMargin);
   // Nothing creeps up between samples either.
-  CHECK(peak.gdiObjects <= before.gdiObjects + kObjectMargin);
-  CHECK(peak.handles <= before.handles + kObjectMargin);
+  CHECK(peak.gdiObjects <= before.gdiObjects + kPaintMargin);
+  CHECK(peak.handles <= before.handles + kPaintMargin);
 
   REQUIRE(panel.Close());
 }
