@@ -1,6 +1,6 @@
 // standin/device/VocaroDevice.cpp
 // The device fixture for tests and the demo:
-//   VocaroDevice plug | unplug | log | clear | reject on|off | status | push
+//   VocaroDevice attach | plug | unplug | log | clear | reject on|off | status | push
 //                | fail-after N reject|vanish
 // "push" sends a sample of the four control requests, as the programs would.
 // Each command that cannot do its job says why on stderr and exits with 1.
@@ -52,7 +52,7 @@ int SamplePush() {
 }
 
 int Usage() {
-  fwprintf(stderr, L"usage: VocaroDevice plug | unplug | log | clear | reject on|off | status | push | fail-after N reject|vanish\n");
+  fwprintf(stderr, L"usage: VocaroDevice attach | plug | unplug | log | clear | reject on|off | status | push | fail-after N reject|vanish\n");
   return 2;
 }
 
@@ -61,6 +61,8 @@ int Usage() {
 int wmain(int argc, wchar_t **argv) {
   if (argc < 2) return Usage();
   const wchar_t *command = argv[1];
+  // attach registers the headsets only; plug also starts the driver.
+  if (!wcscmp(command, L"attach")) return Done(standin::RegisterHeadsets());
   if (!wcscmp(command, L"plug")) return Done(standin::Plug());
   if (!wcscmp(command, L"unplug")) return Done(standin::Unplug());
   if (!wcscmp(command, L"log")) return PrintLog();

@@ -1,7 +1,8 @@
 // tests/tray/TrayProbe.cpp
 // A command-line probe of the running VocaroTray for the script tests and
-// the demo: wait for its icon, wait for its menu, close the menu, end it.
-//   TrayProbe wait-icon | wait-menu | close-menu | close
+// the demo: wait for its icon, open its menu, wait for it, choose "Settings",
+// close the menu, end the tray.
+//   TrayProbe wait-icon | open-menu | wait-menu | settings | close-menu | close
 // Exit status 0 when the condition was met within its deadline.
 #include <windows.h>
 #include <cstdio>
@@ -41,7 +42,8 @@ Windows TrayWindows() {
 
 int wmain(int argc, wchar_t **argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: TrayProbe wait-icon|wait-menu|close-menu|close\n");
+    std::fprintf(stderr,
+                 "usage: TrayProbe wait-icon|open-menu|wait-menu|settings|close-menu|close\n");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -61,6 +63,20 @@ int wmain(int argc, wchar_t **argv) {
     std::printf("menu at %ld,%ld size %ldx%ld\n", rect.left, rect.top, rect.right - rect.left,
                 rect.bottom - rect.top);
     return 0;
+  }
+  if (command == L"open-menu") {
+    // What the notification area sends for a right-button press on the icon.
+    const Windows w = TrayWindows();
+    if (w.callback == nullptr) return 1;
+    PostCallback(w.callback, WM_RBUTTONDOWN);
+    return WaitForMenu(10000) != nullptr ? 0 : 1;
+  }
+  if (command == L"settings") {
+    // "Settings" is the menu's first item.
+    HWND menu = VisibleMenu();
+    if (menu == nullptr) return 1;
+    PressKeys(menu, {VK_DOWN, VK_RETURN});
+    return WaitForNoMenu() ? 0 : 1;
   }
   if (command == L"close-menu") {
     if (HWND menu = VisibleMenu()) PressKeys(menu, {VK_ESCAPE});

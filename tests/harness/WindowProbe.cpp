@@ -1,0 +1,56 @@
+// tests/harness/WindowProbe.cpp
+// Drives a program's top-level window from the command line, for script tests
+// and the demo:
+//   WindowProbe wait CAPTION            the window exists (15 s)
+//   WindowProbe gone CAPTION            the window has gone (15 s)
+//   WindowProbe click CAPTION ID X Y    a left click at client X,Y of control ID
+//   WindowProbe close CAPTION           WM_CLOSE to the window
+// Exit status 0 when the command did its job.
+#include <windows.h>
+#include <cstdio>
+#include <cwchar>
+#include <cwctype>
+
+namespace {
+
+template <typename Condition>
+bool WaitFor(Condition condition, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (condition()) return true;
+    if (GetTickCount() - start > milliseconds) return false;
+    Sleep(20);
+  }
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: WindowProbe wait|gone|close CAPTION | click CAPTION ID X Y\n");
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t **argv) {
+  if (argc < 3) return Usage();
+  const wchar_t *command = argv[1];
+  const wchar_t *caption = argv[2];
+  auto find = [caption] { return FindWindowW(nullptr, caption); };
+
+  if (!wcscmp(command, L"wait") && argc == 3) return WaitFor([&] { return find() != nullptr; }, 15000) ? 0 : 1;
+  if (!wcscmp(command, L"gone") && argc == 3) return WaitFor([&] { return find() == nullptr; }, 15000) ? 0 : 1;
+  if (!wcscmp(command, L"close") && argc == 3) {
+    HWND window = find();
+    return window != nullptr && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
+  if (!wcscmp(command, L"click") && argc == 6) {
+    HWND window = find();
+    HWND control = window != nullptr ? GetDlgItem(window, _wtoi(argv[3])) : nullptr;
+    if (control == nullptr) return 1;
+    const LPARAM at = MAKELPARAM(_wtoi(argv[4]), _wtoi(argv[5]));
+    PostMessageW(control, WM_MOUSEMOVE, 0, at);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(control, WM_LBUTTONUP, 0, at);
+    return 0;
+  }
+  return Usage();
+}
