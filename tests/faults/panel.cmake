@@ -45,3 +45,9 @@ target_link_libraries(VocaroCPL_brokenskin PRIVATE ${panel_libraries})
 vocaro_test(faults_panel_broken_skin_test SOURCES PanelBrokenSkinTest.cpp
             LIBS panel_fault_support TIMEOUT 300)
 add_dependencies(faults_panel_broken_skin_test VocaroCPL_brokenskin VocaroDriver VocaroDevice)
+
+# GDI+ objects per paint and per click, counted in the test's own process:
+# the panel's widgets with the real skin through the canvas's paint cycle.
+vocaro_test(faults_panel_paint_objects_test
+  SOURCES PanelPaintObjectsTest.cpp PanelPaintObjectsSkin.rc
+  LIBS vocaro_skin panel_fault_support)
