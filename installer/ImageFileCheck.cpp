@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "installer/KernelHandle.h"
+#include "core/KernelHandle.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <shlwapi.h>
 #include <cwchar>
 
-#include "installer/KernelHandle.h"
+#include "core/KernelHandle.h"
 #include "installer/SystemFolders.h"
 #include "installer/WideFormat.h"
 
@@ -70,7 +70,7 @@ int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *de
   if (!file.Valid()) return 0;
   if (!WriteAll(file.Get(), bytes, size)) {
     // A partly written package file (a driver cut short) must not stay behind.
-    file.Reset();
+    file.Close();
     DeleteFileW(destination);
     return 0;
   }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "installer/KernelHandle.h"
+#include "core/KernelHandle.h"
 
 int RunProgram(HWND owner, const wchar_t *file, const wchar_t *parameters,
                const wchar_t *folder) {

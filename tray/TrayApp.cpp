@@ -2,7 +2,7 @@
 // The program VocaroTray: its application object and entry point.
 #include "tray/TrayApp.h"
 #include <windows.h>
-#include "tray/KernelHandle.h"
+#include "core/KernelHandle.h"
 #include "tray/TrayHostDialog.h"
 
 const wchar_t kTrayMutexName[] = L"VocaroTray";

@@ -5,7 +5,7 @@
 #include "framework/Module.h"
 #include "resources/tray/TrayResourceIds.h"
 #include "tray/ControlPanelPath.h"
-#include "tray/KernelHandle.h"
+#include "core/KernelHandle.h"
 
 TrayHostDialog::TrayHostDialog()
     : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), keptHidden_(false) {
