@@ -181,7 +181,7 @@ struct Timeline {
 };
 
 struct RunFigures {
-  int cycles = 0, appearances = 0, pushes = 0, ambiguous = 0;
+  int cycles = 0, appearances = 0, pushes = 0, ambiguous = 0, unpushed = 0;
   int wrongIcon = 0, missedTicks = 0, pushMismatch = 0, badRequests = 0;
   int panelRuns = 0, panelEarlyEnds = 0, panelKeptOpen = 0, panelCrashes = 0;
   DWORD slowestShow = 0, slowestHide = 0;
@@ -278,6 +278,10 @@ void RunCycles(bool withPanel) {
       }
     }
     f.pushes += c.pushes;
+    // A driver loaded again after an absence shorter than a tick gets nothing:
+    // the tray never saw the device go.
+    const DWORD presentUntil = i + 1 < run.size() ? run[i + 1].unplugBegin : end;
+    if (c.pushes == 0 && late == 0 && presentUntil - c.plugEnd > kSureTick) ++f.unpushed;
     f.badRequests += c.badPushes;
     if (late > 0) ++f.ambiguous;
     if (c.pushes > 1 || c.pushes < certain || c.pushes > certain + late) ++f.pushMismatch;
@@ -326,7 +330,8 @@ void RunCycles(bool withPanel) {
           << f.pushes << " pushes, " << f.ambiguous << " read before its push could be counted, "
           << f.wrongIcon << " icon changes no tick can have made, " << f.missedTicks
           << " periods without the icon following, " << f.pushMismatch << " pushes not one per appearance, "
-          << f.badRequests << " stray requests; slowest icon " << f.slowestShow << " ms to show, "
+          << f.badRequests << " stray requests, " << f.unpushed
+          << " drivers present for more than a tick that got no push; slowest icon " << f.slowestShow << " ms to show, "
           << f.slowestHide << " ms to hide");
   if (withPanel)
     MESSAGE("control panels: " << f.panelRuns << " runs, " << f.panelCrashes << " crashes, "
@@ -353,3 +358,16 @@ void RunCycles(bool withPanel) {
 TEST_CASE("rapid plug cycles with the tray running") { RunCycles(false); }
 
 TEST_CASE("rapid plug cycles with the tray and the control panel running") { RunCycles(true); }
+
+TEST_CASE("the handle count of a process follows its handles") {
+  const ProcessCounts before = faults_runtime::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
+  REQUIRE(before.handles > 0);
+  HANDLE events[5];
+  for (HANDLE &event : events) event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  const ProcessCounts during = faults_runtime::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
+  for (HANDLE event : events) CloseHandle(event);
+  const ProcessCounts after = faults_runtime::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
+  CHECK(during.handles == before.handles + 5);
+  CHECK(after.handles == before.handles);
+  CHECK(before.workingSet > 0);
+}
