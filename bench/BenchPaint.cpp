@@ -36,6 +36,7 @@ const WidgetName kWidgetNames[] = {
     {IDW_EQUALIZER_LABEL, "equalizer_label"},
 };
 
+// A fresh frame as the canvas makes one: the white copied in.
 GpBitmapOwner WhiteBitmap(int width, int height) {
   GpBitmapOwner bitmap;
   if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr,
@@ -46,8 +47,10 @@ GpBitmapOwner WhiteBitmap(int width, int height) {
   GpGraphicsOwner graphics;
   GpSolidFillOwner white;
   if (gp::GdipGetImageGraphicsContext(bitmap.Get(), graphics.Receive()) == Gdiplus::Ok &&
-      gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) == Gdiplus::Ok)
+      gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) == Gdiplus::Ok) {
+    gp::GdipSetCompositingMode(graphics.Get(), Gdiplus::CompositingModeSourceCopy);
     gp::GdipFillRectangleI(graphics.Get(), white.Get(), 0, 0, width, height);
+  }
   return bitmap;
 }
 
@@ -110,6 +113,11 @@ void Measure(const PanelUnderTest &panel, void *context) {
     GpSolidFillOwner white;
     if (bitmap && gp::GdipGetImageGraphicsContext(bitmap.Get(), graphics.Receive()) == Gdiplus::Ok &&
         gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) == Gdiplus::Ok) {
+      // The same fill blended, as the canvas made it before it copied.
+      PrintPart("paint.fresh_bitmap.white_fill_blended", MedianMs(frames, [&] {
+        gp::GdipFillRectangleI(graphics.Get(), white.Get(), 0, 0, w, h);
+      }), "ms");
+      gp::GdipSetCompositingMode(graphics.Get(), Gdiplus::CompositingModeSourceCopy);
       PrintPart("paint.fresh_bitmap.white_fill", MedianMs(frames, [&] {
         gp::GdipFillRectangleI(graphics.Get(), white.Get(), 0, 0, w, h);
       }), "ms");
@@ -140,6 +148,14 @@ void Measure(const PanelUnderTest &panel, void *context) {
       gp::GdipSetCompositingMode(screen.Get(), Gdiplus::CompositingModeSourceCopy);
       gp::GdipDrawImageRectI(screen.Get(), frame.Get(), 0, 0, w, h);
     }
+    screen.Reset();
+    ReleaseDC(panel.canvasWindow, dc);
+  }), "ms");
+  PrintPart("paint.to_screen_blended", MedianMs(frames, [&] {
+    HDC dc = GetDC(panel.canvasWindow);
+    GpGraphicsOwner screen;
+    if (gp::GdipCreateFromHDC(dc, screen.Receive()) == Gdiplus::Ok)
+      gp::GdipDrawImageRectI(screen.Get(), frame.Get(), 0, 0, w, h);
     screen.Reset();
     ReleaseDC(panel.canvasWindow, dc);
   }), "ms");
