@@ -10,6 +10,7 @@
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <string>
+#include <vector>
 #include "RuntimeSupport.h"
 #include "tests/tray/TrayTestSupport.h"
 
@@ -173,4 +174,45 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
     CHECK(tray.Close());
   }
   MESSAGE("long tray paths: " << tried << " cases, " << crashes << " crashes, " << hangs << " hangs");
+}
+
+TEST_CASE("the real control panel started by the tray from the longest path opens and closes") {
+  REQUIRE(standin::Plug() == L"");
+  REQUIRE(standin::SetReject(false) == L"");
+  LongFolder folder(244);  // the tray's path 259, the control panel's 258
+  REQUIRE(folder.Path().size() == 244);
+  REQUIRE(folder.Add(L"VocaroTray.exe", L"VocaroTray.exe"));
+  REQUIRE(folder.Add(L"VocaroCPL.exe", L"VocaroCPL.exe"));
+  traytest::TrayProcess tray(folder.Path() + L"\\VocaroTray.exe");
+  REQUIRE(traytest::WaitForIcon(tray, true));
+  HWND callback = tray.CallbackWindow();
+  REQUIRE(ChooseSettings(callback));
+  HWND panel = nullptr;
+  REQUIRE(traytest::WaitFor(
+      [&] {
+        panel = FindWindowW(nullptr, L"VocaroCPL - Control Panel For Vocaro");
+        return panel != nullptr && IsWindowVisible(panel);
+      },
+      10000));
+  DWORD pid = 0;
+  GetWindowThreadProcessId(panel, &pid);
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, pid);
+  REQUIRE(process != nullptr);
+  wchar_t image[600] = {};
+  DWORD size = 600;
+  // The panel runs from the long folder, as the tray found it.
+  typedef BOOL(WINAPI * QueryImageFn)(HANDLE, DWORD, LPWSTR, PDWORD);
+  auto query = reinterpret_cast<QueryImageFn>(reinterpret_cast<void *>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW")));
+  if (query != nullptr && query(process, 0, image, &size))
+    CHECK(folder.Path() + L"\\VocaroCPL.exe" == image);
+  CHECK(faults_runtime::Responsive(panel));
+  PostMessageW(panel, WM_CLOSE, 0, 0);
+  CHECK(WaitForSingleObject(process, 10000) == WAIT_OBJECT_0);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process, &code);
+  CHECK(code == 0);
+  CloseHandle(process);
+  CHECK(traytest::WaitFor([&] { return faults_runtime::Responsive(callback); }, 10000));
+  CHECK(tray.Running());
 }
