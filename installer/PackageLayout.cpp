@@ -14,13 +14,15 @@ namespace {
 // The resource library of the process: loaded by the first layout, never freed.
 HMODULE g_packageLibrary = nullptr;
 
-// dest = folder with name appended; dest stays empty when the folder is.
+// dest = folder with name appended; dest stays empty when the folder is, or
+// when the result does not fit (what PathAppendW leaves behind on failure
+// differs between Windows versions, so a failure is never used as a path).
 void JoinPath(wchar_t (&dest)[MAX_PATH], const wchar_t *folder, const wchar_t *name) {
   dest[0] = 0;
   if (!folder || !folder[0]) return;
   wcsncpy(dest, folder, MAX_PATH - 1);
   dest[MAX_PATH - 1] = 0;
-  PathAppendW(dest, name);
+  if (!PathAppendW(dest, name)) dest[0] = 0;
 }
 
 }  // namespace
@@ -57,9 +59,9 @@ void PackageLayout::Build(OsVersionCode code, bool wow64, const wchar_t *install
   if (programFilesFolder && programFilesFolder[0]) {
     wcsncpy(installFolder, programFilesFolder, MAX_PATH - 1);
     installFolder[MAX_PATH - 1] = 0;
-    PathAddBackslashW(installFolder);
-    PathAppendW(installFolder, L"Vocaro");
-    PathAddBackslashW(installFolder);
+    if (!PathAddBackslashW(installFolder) || !PathAppendW(installFolder, L"Vocaro") ||
+        !PathAddBackslashW(installFolder))
+      installFolder[0] = 0;
   }
   JoinPath(controlPanelPath, installFolder, FileName(PKG_CONTROL_PANEL));
   JoinPath(trayPath, installFolder, FileName(PKG_TRAY));
