@@ -22,4 +22,5 @@ add_dependencies(faults_runtime_plug_cycle_test VocaroCPL VocaroTray VocaroDrive
 
 vocaro_test(faults_runtime_long_path_test SOURCES RuntimeLongPathTest.cpp
             LIBS faults_runtime_support TIMEOUT 300)
-add_dependencies(faults_runtime_long_path_test VocaroTray TrayStandinPanel VocaroDriver VocaroDevice)
+add_dependencies(faults_runtime_long_path_test VocaroTray VocaroCPL TrayStandinPanel VocaroDriver
+                 VocaroDevice)
