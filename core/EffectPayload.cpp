@@ -4,7 +4,7 @@
 EqualizerPayload BuildEqualizerPayload(const EffectSettings &settings) {
   int32_t values[kBandCount];
   for (int band = 0; band < kBandCount; ++band)
-    values[band] = settings.bandLevels[band] + BandOffset;
+    values[band] = BandValueFromLevel(settings.bandLevels[band]);
   return EqualizerPayloadFromValues(values);
 }
 

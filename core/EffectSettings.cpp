@@ -7,7 +7,7 @@ EffectSettings LoadEffectSettings() {
   settings.boost = SettingsStore::LoadBoost() ? 1 : 0;
   settings.surround = SettingsStore::LoadSurround();
   for (int band = 0; band < kBandCount; ++band)
-    settings.bandLevels[band] = SettingsStore::LoadBandValue(band) - BandOffset;
+    settings.bandLevels[band] = BandLevelFromValue(SettingsStore::LoadBandValue(band));
   return settings;
 }
 

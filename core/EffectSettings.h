@@ -10,6 +10,16 @@ constexpr int kBandCount = 10;
 // value = level + BandOffset; a missing stored value (4) is level 0.
 constexpr int BandOffset = 4;
 
+// The two directions of that rule. They wrap around at the ends of the 32-bit
+// range instead of overflowing, so every stored number, -2147483648 included,
+// turns into a level and back into exactly the same value.
+constexpr int32_t BandLevelFromValue(int32_t value) {
+  return static_cast<int32_t>(static_cast<uint32_t>(value) - BandOffset);
+}
+constexpr int32_t BandValueFromLevel(int32_t level) {
+  return static_cast<int32_t>(static_cast<uint32_t>(level) + BandOffset);
+}
+
 struct EffectSettings {
   int32_t boost = 0;                    // 0 or 1: Boost Volume, stored as "Enable"
   int32_t surround = 0;                 // nonzero = Virtual 3D on, stored as "Surround"

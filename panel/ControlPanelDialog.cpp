@@ -54,7 +54,7 @@ bool ControlPanelDialog::OnInitDialog() {
   settings_.boost = SettingsStore::LoadBoost() ? 1 : 0;
   settings_.surround = SettingsStore::LoadSurround();
   for (int band = 0; band < kBandCount; ++band)
-    settings_.bandLevels[band] = SettingsStore::LoadBandValue(band) - BandOffset;
+    settings_.bandLevels[band] = BandLevelFromValue(SettingsStore::LoadBandValue(band));
 
   const RECT area = canvas_.ClientRect();
   const int32_t w = area.right - area.left;
@@ -177,7 +177,7 @@ void ControlPanelDialog::ApplySettings() {
   if (settings_.boost) {
     SettingsStore::SaveBoost(true);
     for (int band = 0; band < kBandCount; ++band)
-      SettingsStore::SaveBandValue(band, settings_.bandLevels[band] + BandOffset);
+      SettingsStore::SaveBandValue(band, BandValueFromLevel(settings_.bandLevels[band]));
     const EqualizerPayload payload = BuildEqualizerPayload(settings_);
     channel_.SetEqualizer(payload.values, sizeof payload.values);
   } else {

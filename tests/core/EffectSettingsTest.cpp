@@ -128,6 +128,27 @@ TEST_CASE("band values are not clamped on the way to the payload") {
   CheckPayloadBytes(BuildEqualizerPayload(settings), values);
 }
 
+TEST_CASE("every stored number turns into a level and back into the same value") {
+  const int32_t values[] = {INT32_MIN, INT32_MIN + 3, INT32_MIN + 4, -1000, 0, 4,
+                            1000, INT32_MAX - 4, INT32_MAX};
+  for (int32_t value : values) {
+    CAPTURE(value);
+    CHECK(BandValueFromLevel(BandLevelFromValue(value)) == value);
+  }
+  CHECK(BandLevelFromValue(4) == 0);
+  CHECK(BandLevelFromValue(10) == 6);
+  CHECK(BandLevelFromValue(-2) == -6);
+  CHECK(BandValueFromLevel(-4) == 0);
+  // The ends of the range wrap around instead of overflowing.
+  CHECK(BandLevelFromValue(INT32_MIN) == INT32_MAX - 3);
+  EffectSettings settings;
+  const int32_t extremes[kBandCount] = {INT32_MIN, INT32_MAX, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (int band = 0; band < kBandCount; ++band)
+    settings.bandLevels[band] = BandLevelFromValue(extremes[band]);
+  const int32_t sent[kBandCount] = {INT32_MIN, INT32_MAX, 0, 0, 0, 0, 0, 0, 0, 0};
+  CheckPayloadBytes(BuildEqualizerPayload(settings), sent);
+}
+
 TEST_CASE("the effect flags: 0x4 for boost, 0x8 for surround, nothing else") {
   struct Case {
     int32_t boost;
