@@ -46,15 +46,8 @@ const char *const kSimplifiedChinese[kLabelCount] = {
 }  // namespace
 
 const char *const *LabelTexts(UiLanguage language) {
-  switch (language) {
-    case UiLanguage::TraditionalChinese:
-      return kTraditionalChinese;
-    case UiLanguage::SimplifiedChinese:
-      return kSimplifiedChinese;
-    case UiLanguage::English:
-      break;
-  }
-  return kEnglish;
+  return ForUiLanguage<const char *const *>(language, kEnglish, kTraditionalChinese,
+                                            kSimplifiedChinese);
 }
 
 LabelTable::LabelTable() : texts(LabelTexts(GetUiLanguage())) {}

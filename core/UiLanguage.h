@@ -12,3 +12,12 @@ UiLanguage UiLanguageForLangId(LANGID langId);
 
 // The rule applied to the system's default language (not the user's).
 UiLanguage GetUiLanguage();
+
+// Of three things, the one that serves a language (English serves every
+// language that is not one of the two Chinese ones).
+template <typename T>
+constexpr T ForUiLanguage(UiLanguage language, T english, T traditional, T simplified) {
+  return language == UiLanguage::TraditionalChinese  ? traditional
+         : language == UiLanguage::SimplifiedChinese ? simplified
+                                                     : english;
+}

@@ -70,15 +70,8 @@ const char *const kSimplifiedChinese[kInstallerMessageCount] = {
 }  // namespace
 
 const char *const *InstallerMessageTexts(UiLanguage language) {
-  switch (language) {
-    case UiLanguage::TraditionalChinese:
-      return kTraditionalChinese;
-    case UiLanguage::SimplifiedChinese:
-      return kSimplifiedChinese;
-    case UiLanguage::English:
-      break;
-  }
-  return kEnglish;
+  return ForUiLanguage<const char *const *>(language, kEnglish, kTraditionalChinese,
+                                            kSimplifiedChinese);
 }
 
 std::wstring FillMessage(const std::wstring &format, const wchar_t *argument) {
