@@ -125,13 +125,19 @@ class ClockMap {
 };
 
 // Whole pushes of the stored state (Enable 1, Surround 1) in the log; every
-// other request counts as bad.
+// other request counts as bad, except the start of a push at the very end of
+// the log: the log may be read while the tray is sending it.
 void CountPushes(const std::vector<StandinRequest> &log, Cycle &cycle) {
   const std::vector<panel_test::Request> push = {
       panel_test::SetEqualizer(kPianoValues), panel_test::SetSurroundLevel(),
       panel_test::SetEffects(0xC), panel_test::Activate()};
   size_t i = 0;
   while (i < log.size()) {
+    const size_t left = log.size() - i;
+    if (left < push.size() &&
+        panel_test::LogEquals(std::vector<StandinRequest>(log.begin() + i, log.end()),
+                              std::vector<panel_test::Request>(push.begin(), push.begin() + left)))
+      break;
     if (i + push.size() <= log.size() &&
         panel_test::LogEquals(std::vector<StandinRequest>(log.begin() + i, log.begin() + i + push.size()),
                               push)) {

@@ -14,8 +14,9 @@ const wchar_t kStoreKey[] = L"Software\\Vocaro";
 
 template <typename T>
 void Append(std::vector<unsigned char> &bytes, const T &value) {
-  const unsigned char *p = reinterpret_cast<const unsigned char *>(&value);
-  bytes.insert(bytes.end(), p, p + sizeof value);
+  const size_t at = bytes.size();
+  bytes.resize(at + sizeof value);
+  std::memcpy(bytes.data() + at, &value, sizeof value);
 }
 
 std::string Narrow(const std::wstring &text) {
