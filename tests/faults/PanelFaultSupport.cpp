@@ -1,5 +1,6 @@
 // tests/faults/PanelFaultSupport.cpp
 #include "PanelFaultSupport.h"
+#include "ProcessCounts.h"
 
 #include <psapi.h>
 #include <cstdio>
@@ -133,39 +134,6 @@ long CountWindows(DWORD pid) {
   return data.count;
 }
 
-// ---- handles from the system's handle list
-
-long CountSystemHandles(DWORD pid) {
-  typedef LONG(NTAPI * QuerySystemInformationFn)(ULONG, PVOID, ULONG, PULONG);
-  static QuerySystemInformationFn query = Lookup<QuerySystemInformationFn>(L"ntdll.dll", "NtQuerySystemInformation");
-  if (query == nullptr) return -1;
-  struct Entry {  // SYSTEM_HANDLE_ENTRY
-    ULONG ownerPid;
-    BYTE objectType;
-    BYTE flags;
-    USHORT handle;
-    PVOID object;
-    ACCESS_MASK access;
-  };
-  const ULONG kSystemHandleInformation = 16;
-  const LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
-  std::vector<unsigned char> buffer(1 << 18);
-  LONG status;
-  ULONG needed = 0;
-  while ((status = query(kSystemHandleInformation, buffer.data(), ULONG(buffer.size()), &needed)) ==
-             kInfoLengthMismatch &&
-         buffer.size() < (64u << 20))
-    buffer.resize(buffer.size() * 2);
-  if (status != 0) return -1;
-  ULONG count = 0;
-  std::memcpy(&count, buffer.data(), sizeof count);
-  const Entry *entries = reinterpret_cast<const Entry *>(buffer.data() + sizeof(ULONG_PTR));
-  if (sizeof(ULONG_PTR) + size_t(count) * sizeof(Entry) > buffer.size()) return -1;
-  long mine = 0;
-  for (ULONG i = 0; i < count; ++i)
-    if (entries[i].ownerPid == pid) ++mine;
-  return mine;
-}
 
 }  // namespace
 
@@ -248,24 +216,11 @@ ResourceCounts CountResources(HANDLE process, DWORD pid) {
     counts.userSource = "windows";
   }
 
-  // Windows XP SP1 and later; looked up, so that the test starts on 2000 too.
-  typedef BOOL(WINAPI * HandleCountFn)(HANDLE, PDWORD);
-  static HandleCountFn handleCount = Lookup<HandleCountFn>(L"kernel32.dll", "GetProcessHandleCount");
-  DWORD handles = 0;
-  if (handleCount != nullptr && handleCount(process, &handles) && handles != 0) {
-    counts.handles = long(handles);
-    counts.handleSource = "GetProcessHandleCount";
-  } else {
-    counts.handles = CountSystemHandles(pid);
-    counts.handleSource = "system handle list";
-  }
-
-  PROCESS_MEMORY_COUNTERS memory = {};
-  memory.cb = sizeof memory;
-  if (GetProcessMemoryInfo(process, &memory, sizeof memory)) {
-    counts.workingSet = memory.WorkingSetSize;
-    counts.privateBytes = memory.PagefileUsage;
-  }
+  const faults::ProcessCounts process_counts = faults::CountProcess(process, pid);
+  counts.handles = process_counts.handles;
+  counts.handleSource = process_counts.handleSource;
+  counts.workingSet = process_counts.workingSet;
+  counts.privateBytes = process_counts.privateBytes;
   return counts;
 }
 

@@ -5,6 +5,7 @@
 // process's thread still, the resource counts of a process, and a small
 // random-number source with a seed that a failure report names.
 #pragma once
+#include "ProcessCounts.h"
 #include <windows.h>
 #include <cstdint>
 #include <string>
@@ -57,17 +58,10 @@ DWORD WindowThread(HWND window);
 // True while the thread of `window` answers a sent message within the time.
 bool Responsive(HWND window, UINT milliseconds = 2000);
 
-// Handles and memory of a process. Windows XP SP1 and later count handles
-// with GetProcessHandleCount; under Wine that gives 0, so the count then comes
-// from the system's handle list (NtQuerySystemInformation, class 16).
-struct ProcessCounts {
-  long handles = -1;        // -1: could not be counted
-  size_t workingSet = 0;    // bytes
-  size_t privateBytes = 0;  // bytes (PagefileUsage)
-  const char *handleSource = "";
-};
-ProcessCounts CountProcess(HANDLE process, DWORD pid);
-std::string Describe(const ProcessCounts &counts);
+// Handles and memory of a process (shared with the control panel's fault tests).
+using faults::ProcessCounts;
+using faults::CountProcess;
+using faults::Describe;
 
 // A small linear congruential generator: the same seed gives the same run.
 class Random {
