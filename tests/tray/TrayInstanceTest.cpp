@@ -12,6 +12,18 @@ TEST_CASE("a second start ends at once and leaves the first tray and its icon al
   TrayProcess first;
   REQUIRE(WaitForIcon(first, true));
   WaitForPush();
+  // The first tray's push is over once its record has stayed the same for
+  // more than one tick of its device watch.
+  size_t seen = ReadRequests().size();
+  WaitFor(
+      [&] {
+        Sleep(1200);
+        const size_t now = ReadRequests().size();
+        const bool quiet = now == seen;
+        seen = now;
+        return quiet;
+      },
+      10000);
   REQUIRE(standin::ClearLog() == L"");
 
   TrayProcess second(ProgramFolder() + L"\\VocaroTray.exe", false);
@@ -20,7 +32,9 @@ TEST_CASE("a second start ends at once and leaves the first tray and its icon al
   CHECK(first.Running());
   CHECK(IconShown(first.CallbackWindow()));
   // The second one ended before it could watch the device: it sent nothing.
-  CHECK(ReadRequests().empty());
+  const std::vector<Request> sent = ReadRequests();
+  CAPTURE(Describe(sent));
+  CHECK(sent.empty());
 }
 
 TEST_CASE("after the notification area restarts, a shown icon is added again, a hidden one not") {
