@@ -1,0 +1,36 @@
+// tests/support/DataFileModule.h
+// A program or library file opened as a data file, to read its resources
+// without running any of its code.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Move-only owner of a module loaded with LOAD_LIBRARY_AS_DATAFILE; freed
+// with FreeLibrary.
+class DataFileModule {
+ public:
+  explicit DataFileModule(const std::wstring &file);
+  ~DataFileModule() { Reset(); }
+  DataFileModule(const DataFileModule &) = delete;
+  DataFileModule &operator=(const DataFileModule &) = delete;
+  DataFileModule(DataFileModule &&other) noexcept : module_(other.module_) {
+    other.module_ = nullptr;
+  }
+  DataFileModule &operator=(DataFileModule &&other) noexcept;
+
+  // Borrowed: valid while this owner lives; null when the file did not load.
+  HMODULE Get() const { return module_; }
+  explicit operator bool() const { return module_ != nullptr; }
+  // The bytes of a resource, empty when it is missing (see ResourceBytes).
+  std::vector<unsigned char> Bytes(const wchar_t *type, const wchar_t *name,
+                                   bool *found = nullptr) const;
+  void Reset();
+
+ private:
+  HMODULE module_;
+};
+
+}  // namespace testsupport

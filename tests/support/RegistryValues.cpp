@@ -1,0 +1,114 @@
+// tests/support/RegistryValues.cpp
+#include "tests/support/RegistryValues.h"
+
+#include <shlwapi.h>
+#include "core/RegKeyHandle.h"
+
+namespace testsupport {
+
+std::wstring RegistryValue::Text() const {
+  std::wstring text;
+  for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    const wchar_t c = static_cast<wchar_t>(bytes[at] | (bytes[at + 1] << 8));
+    if (c == 0) break;
+    text += c;
+  }
+  return text;
+}
+
+bool RegistryKeyExists(HKEY root, const wchar_t *path) {
+  RegKeyHandle key;
+  return key.Open(root, path, KEY_READ);
+}
+
+bool CreateRegistryKey(HKEY root, const wchar_t *path) {
+  RegKeyHandle key;
+  return key.Create(root, path, KEY_ALL_ACCESS);
+}
+
+bool DeleteRegistryTree(HKEY root, const wchar_t *path) {
+  SHDeleteKeyW(root, path);
+  return !RegistryKeyExists(root, path);
+}
+
+bool WriteRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWORD type,
+                        const void *data, DWORD bytes) {
+  RegKeyHandle key;
+  return key.Create(root, path, KEY_ALL_ACCESS) &&
+         RegSetValueExW(key.get(), name, 0, type, static_cast<const BYTE *>(data), bytes) ==
+             ERROR_SUCCESS;
+}
+
+bool WriteRegistryText(HKEY root, const wchar_t *path, const wchar_t *name,
+                       const std::wstring &text, DWORD type) {
+  return WriteRegistryValue(root, path, name, type, text.c_str(),
+                            static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+bool WriteRegistryDword(HKEY root, const wchar_t *path, const wchar_t *name, DWORD value) {
+  return WriteRegistryValue(root, path, name, REG_DWORD, &value, sizeof value);
+}
+
+bool DeleteRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name) {
+  RegKeyHandle key;
+  if (!key.Open(root, path, KEY_SET_VALUE)) return false;
+  const LONG result = RegDeleteValueW(key.get(), name);
+  return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
+}
+
+bool ReadRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWORD &type,
+                       std::vector<BYTE> &bytes) {
+  RegKeyHandle key;
+  if (!key.Open(root, path, KEY_READ)) return false;
+  // The value may grow between the size query and the read: ask again then.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    DWORD size = 0;
+    if (RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+      return false;
+    bytes.assign(size, 0);
+    const LONG result =
+        RegQueryValueExW(key.get(), name, nullptr, &type, bytes.empty() ? nullptr : bytes.data(),
+                         &size);
+    if (result == ERROR_SUCCESS) {
+      bytes.resize(size);
+      return true;
+    }
+    if (result != ERROR_MORE_DATA) return false;
+  }
+  return false;
+}
+
+bool ReadRegistryValues(HKEY root, const wchar_t *path,
+                        std::map<std::wstring, RegistryValue> &values) {
+  values.clear();
+  RegKeyHandle key;
+  if (!key.Open(root, path, KEY_READ)) return false;
+  DWORD longestName = 0, largestData = 0;
+  if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       &longestName, &largestData, nullptr, nullptr) != ERROR_SUCCESS)
+    return false;
+  std::vector<wchar_t> name(longestName + 1);
+  std::vector<BYTE> data(largestData + 1);
+  for (DWORD index = 0;;) {
+    DWORD nameLength = static_cast<DWORD>(name.size());
+    DWORD size = static_cast<DWORD>(data.size());
+    DWORD type = REG_NONE;
+    const LONG result = RegEnumValueW(key.get(), index, name.data(), &nameLength, nullptr, &type,
+                                      data.data(), &size);
+    if (result == ERROR_NO_MORE_ITEMS) return true;
+    if (result == ERROR_MORE_DATA) {
+      // Written to meanwhile: make more room and read it again.
+      if (data.size() > (64u << 20)) return false;
+      name.resize(name.size() * 2);
+      data.resize(data.size() * 2);
+      continue;
+    }
+    if (result != ERROR_SUCCESS) return false;
+    RegistryValue &value = values[std::wstring(name.data(), nameLength)];
+    value.type = type;
+    value.bytes.assign(data.begin(), data.begin() + size);
+    ++index;
+  }
+}
+
+}  // namespace testsupport
