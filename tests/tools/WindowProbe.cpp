@@ -1,4 +1,4 @@
-// tests/harness/WindowProbe.cpp
+// tests/tools/WindowProbe.cpp
 // Drives a program's top-level window from the command line, for script tests
 // and the demo:
 //   WindowProbe wait CAPTION            the window exists (15 s)
@@ -10,18 +10,11 @@
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
+#include "tests/support/Poll.h"
+
+using testsupport::WaitFor;
 
 namespace {
-
-template <typename Condition>
-bool WaitFor(Condition condition, DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    if (condition()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    Sleep(20);
-  }
-}
 
 int Usage() {
   std::fprintf(stderr, "usage: WindowProbe wait|gone|close CAPTION | click CAPTION ID X Y\n");
