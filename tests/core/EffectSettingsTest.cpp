@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
-#include "RegistryTestSupport.h"
 #include "core/EffectPayload.h"
 #include "core/EffectSettings.h"
 #include "core/EqPreset.h"
 #include "core/SettingsStore.h"
+#include "tests/support/RegistryValues.h"
+
+using testsupport::DeleteRegistryTree;
+using testsupport::RegistryKeyExists;
+using testsupport::WriteRegistryText;
 
 namespace {
 
@@ -57,8 +61,8 @@ const PresetRow kExpected[kPresetCount] = {
 };
 
 struct FreshStore {
-  FreshStore() { coretest::DeleteUserKey(SettingsKeyPath); }
-  ~FreshStore() { coretest::DeleteUserKey(SettingsKeyPath); }
+  FreshStore() { DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath); }
+  ~FreshStore() { DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath); }
 };
 
 }  // namespace
@@ -191,15 +195,15 @@ TEST_CASE("with nothing stored the record loads off, off and flat") {
   for (int32_t level : settings.bandLevels) CHECK(level == 0);
   const int32_t fours[kBandCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
   CheckPayloadBytes(BuildEqualizerPayload(settings), fours);
-  CHECK_FALSE(coretest::UserKeyExists(SettingsKeyPath));
+  CHECK_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, SettingsKeyPath));
 }
 
 TEST_CASE("stored texts load into the record as levels") {
   FreshStore store;
-  REQUIRE(coretest::WriteText(SettingsKeyPath, L"Baud3", L"7"));
-  REQUIRE(coretest::WriteText(SettingsKeyPath, L"Baud5", L"x"));
-  REQUIRE(coretest::WriteText(SettingsKeyPath, L"Enable", L"2"));
-  REQUIRE(coretest::WriteText(SettingsKeyPath, L"Surround", L"2"));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Baud3", L"7"));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Baud5", L"x"));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Enable", L"2"));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Surround", L"2"));
   EffectSettings settings = LoadEffectSettings();
   CHECK(settings.bandLevels[3] == 3);
   CHECK(settings.bandLevels[5] == -4);  // not a number: value 0
@@ -211,7 +215,7 @@ TEST_CASE("stored texts load into the record as levels") {
   CHECK(payload.values[5] == 0.0);
   CHECK(BuildEffectFlags(settings) == EFFECT_SURROUND);
 
-  REQUIRE(coretest::WriteText(SettingsKeyPath, L"Enable", L"1"));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Enable", L"1"));
   CHECK(LoadEffectSettings().boost == 1);
 }
 

@@ -1,8 +1,5 @@
 // tests/core/ExpectedLabels.cpp
 #include "ExpectedLabels.h"
-#include <cstdio>
-
-namespace coretest {
 
 const ExpectedLabel kExpectedLabels[13] = {
     {L"Enable", L"\u958B\u555F", L"\u5F00\u542F"},
@@ -19,19 +16,3 @@ const ExpectedLabel kExpectedLabels[13] = {
     {L"Piano", L"\u6F14\u594F", L"\u6F14\u594F"},
     {L"Settings", L"\u8A2D\u5B9A", L"\u8BBE\u5B9A"},
 };
-
-std::string Printable(const std::wstring &text) {
-  std::string out;
-  for (wchar_t c : text) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[12];
-      snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(c));
-      out += hex;
-    }
-  }
-  return out;
-}
-
-}  // namespace coretest

@@ -2,9 +2,6 @@
 // The thirteen labels as Unicode text in the three languages, written
 // independently of the 8-bit tables they are checked against.
 #pragma once
-#include <string>
-
-namespace coretest {
 
 struct ExpectedLabel {
   const wchar_t *english;
@@ -13,8 +10,3 @@ struct ExpectedLabel {
 };
 
 extern const ExpectedLabel kExpectedLabels[13];
-
-// Printable ASCII as is, everything else as \uXXXX, for failure messages.
-std::string Printable(const std::wstring &text);
-
-}  // namespace coretest

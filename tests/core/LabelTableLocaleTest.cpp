@@ -10,14 +10,14 @@
 #include "core/EqPreset.h"
 #include "core/LabelTable.h"
 #include "core/UiLanguage.h"
+#include "tests/support/PrintableText.h"
 
-using coretest::kExpectedLabels;
-using coretest::Printable;
+using testsupport::Printable;
 
 namespace {
 
 // Every label of the table against one language's column of the expected texts.
-void CheckAllLabels(const LabelTable &table, const wchar_t *coretest::ExpectedLabel::*column) {
+void CheckAllLabels(const LabelTable &table, const wchar_t *ExpectedLabel::*column) {
   for (int id = 0; id < kLabelCount; ++id) {
     CAPTURE(id);
     std::wstring label = table.GetLabel(static_cast<LabelId>(id));
@@ -36,8 +36,8 @@ TEST_CASE("with system language 0x0404 and code page 950 every label is Traditio
   CHECK(GetUiLanguage() == UiLanguage::TraditionalChinese);
   CHECK(TheLabelTable.texts == LabelTexts(UiLanguage::TraditionalChinese));
   CHECK(TheLabelTable.GetLabel(LBL_VIRTUAL_3D) == L"\u865B\u64EC 3D");
-  CheckAllLabels(TheLabelTable, &coretest::ExpectedLabel::traditional);
-  CheckAllLabels(LabelTable(), &coretest::ExpectedLabel::traditional);
+  CheckAllLabels(TheLabelTable, &ExpectedLabel::traditional);
+  CheckAllLabels(LabelTable(), &ExpectedLabel::traditional);
 
   std::vector<EqPreset> presets;
   BuildPresetList(presets);
@@ -51,11 +51,11 @@ TEST_CASE("with system language 0x0804 the labels are English; 0x0004 gives Simp
   REQUIRE(GetSystemDefaultLangID() == 0x0804);
   REQUIRE(GetACP() == 936u);
   CHECK(GetUiLanguage() == UiLanguage::English);
-  CheckAllLabels(TheLabelTable, &coretest::ExpectedLabel::english);
+  CheckAllLabels(TheLabelTable, &ExpectedLabel::english);
   // Wine's locales never report 0x0004: the identifier goes through the rule directly.
   LabelTable simplified(UiLanguageForLangId(0x0004));
   CHECK(simplified.GetLabel(LBL_VIRTUAL_3D) == L"\u865A\u62DF 3D");
-  CheckAllLabels(simplified, &coretest::ExpectedLabel::simplified);
+  CheckAllLabels(simplified, &ExpectedLabel::simplified);
 }
 
 #else

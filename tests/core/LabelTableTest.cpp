@@ -9,9 +9,9 @@
 #include "core/LabelTable.h"
 #include "core/TextConversion.h"
 #include "core/UiLanguage.h"
+#include "tests/support/PrintableText.h"
 
-using coretest::kExpectedLabels;
-using coretest::Printable;
+using testsupport::Printable;
 
 namespace {
 

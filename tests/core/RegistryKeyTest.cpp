@@ -5,21 +5,30 @@
 #include <windows.h>
 #include <sddl.h>
 #include <string>
-#include "RegistryTestSupport.h"
 #include "core/RegistryKey.h"
+#include "tests/support/RegistryValues.h"
+#include "tests/support/RunKey.h"
 
-using coretest::kScratchPath;
+using testsupport::CreateRegistryKey;
+using testsupport::DeleteRegistryTree;
+using testsupport::ReadRegistryValue;
+using testsupport::RegistryKeyExists;
+using testsupport::WriteRegistryText;
+using testsupport::WriteRegistryValue;
 
 namespace {
+
+// A scratch key of these tests under HKEY_CURRENT_USER, removed and made again.
+const wchar_t kScratchPath[] = L"Software\\VocaroCoreTest";
 
 // A fresh scratch key, remembered by the RegistryKey under test.
 struct Scratch {
   RegistryKey key;
   Scratch() {
-    coretest::DeleteUserKey(kScratchPath);
+    DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
     REQUIRE(key.Open(kScratchPath, true));
   }
-  ~Scratch() { coretest::DeleteUserKey(kScratchPath); }
+  ~Scratch() { DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath); }
 };
 
 std::wstring Repeat(size_t count, wchar_t c = L'a') { return std::wstring(count, c); }
@@ -68,7 +77,7 @@ TEST_CASE("SetRoot takes exactly the four predefined keys and keeps the old root
 }
 
 TEST_CASE("Open creates only with the create flag and keeps the old path on failure") {
-  coretest::DeleteUserKey(kScratchPath);
+  DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
   RegistryKey key;
   const std::wstring missing = std::wstring(kScratchPath) + L"\\Missing";
 
@@ -76,11 +85,11 @@ TEST_CASE("Open creates only with the create flag and keeps the old path on fail
   CHECK(key.path() == L"Software");
   CHECK_FALSE(key.Open(missing.c_str(), false));
   CHECK(key.path() == L"Software");
-  CHECK_FALSE(coretest::UserKeyExists(kScratchPath));
+  CHECK_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, kScratchPath));
 
   CHECK(key.Open(missing.c_str(), true));  // parents are created too
   CHECK(key.path() == missing);
-  CHECK(coretest::UserKeyExists(missing.c_str()));
+  CHECK(RegistryKeyExists(HKEY_CURRENT_USER, missing.c_str()));
   CHECK(key.Open(missing.c_str(), true));  // an existing key only opens
   CHECK(key.Open(kScratchPath, false));
   CHECK(key.path() == kScratchPath);
@@ -88,26 +97,26 @@ TEST_CASE("Open creates only with the create flag and keeps the old path on fail
   key.Reset();
   CHECK(key.path().empty());
   CHECK(key.root() == HKEY_CURRENT_USER);
-  coretest::DeleteUserKey(kScratchPath);
+  DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
 }
 
 TEST_CASE("value operations on a missing key or value give the defaults and create nothing") {
-  coretest::DeleteUserKey(kScratchPath);
+  DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
   RegistryKey key;
   REQUIRE(key.Open(kScratchPath, true));
-  coretest::DeleteUserKey(kScratchPath);  // the remembered key is gone now
+  DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);  // the remembered key is gone now
 
   CHECK(key.GetValueType(L"Name") == 0u);
   CHECK(key.ReadString(L"Name", L"fallback") == L"fallback");
   CHECK_FALSE(key.WriteString(L"Name", L"text"));  // opens, never creates
   CHECK_FALSE(key.DeleteValue(L"Name"));
-  CHECK_FALSE(coretest::UserKeyExists(kScratchPath));
+  CHECK_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, kScratchPath));
 
-  REQUIRE(coretest::CreateUserKey(kScratchPath));
+  REQUIRE(CreateRegistryKey(HKEY_CURRENT_USER, kScratchPath));
   CHECK(key.GetValueType(L"Name") == 0u);
   CHECK(key.ReadString(L"Name", L"fallback") == L"fallback");
   CHECK(key.ReadString(L"Name", L"") == L"");
-  coretest::DeleteUserKey(kScratchPath);
+  DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
 }
 
 TEST_CASE("ReadString gives REG_SZ and unexpanded REG_EXPAND_SZ text, the default for other types") {
@@ -115,12 +124,16 @@ TEST_CASE("ReadString gives REG_SZ and unexpanded REG_EXPAND_SZ text, the defaul
   const DWORD dword = 7;
   const BYTE binary[] = {'1', 0, 0, 0};
   const wchar_t multi[] = L"one\0two\0";
-  REQUIRE(coretest::WriteText(kScratchPath, L"Sz", L"plain text"));
-  REQUIRE(coretest::WriteText(kScratchPath, L"Expand", L"%SystemRoot%\\x", REG_EXPAND_SZ));
-  REQUIRE(coretest::WriteRaw(kScratchPath, L"Dword", REG_DWORD, &dword, sizeof dword));
-  REQUIRE(coretest::WriteRaw(kScratchPath, L"Binary", REG_BINARY, binary, sizeof binary));
-  REQUIRE(coretest::WriteRaw(kScratchPath, L"Multi", REG_MULTI_SZ, multi, sizeof multi));
-  REQUIRE(coretest::WriteText(kScratchPath, L"Empty", L""));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, kScratchPath, L"Sz", L"plain text"));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, kScratchPath,
+                            L"Expand", L"%SystemRoot%\\x", REG_EXPAND_SZ));
+  REQUIRE(WriteRegistryValue(HKEY_CURRENT_USER, kScratchPath,
+                             L"Dword", REG_DWORD, &dword, sizeof dword));
+  REQUIRE(WriteRegistryValue(HKEY_CURRENT_USER, kScratchPath,
+                             L"Binary", REG_BINARY, binary, sizeof binary));
+  REQUIRE(WriteRegistryValue(HKEY_CURRENT_USER, kScratchPath,
+                             L"Multi", REG_MULTI_SZ, multi, sizeof multi));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, kScratchPath, L"Empty", L""));
 
   struct Case {
     const wchar_t *name;
@@ -149,10 +162,10 @@ TEST_CASE("data that exceeds the read buffer reads as the default") {
   // (The system adds the terminator to the count when the character after
   // the data is NUL, so the data is followed by another character here.)
   const std::wstring chars = Repeat(256, L'f');
-  REQUIRE(coretest::WriteRaw(kScratchPath, L"Fits", REG_SZ, chars.data(), 510));
+  REQUIRE(WriteRegistryValue(HKEY_CURRENT_USER, kScratchPath, L"Fits", REG_SZ, chars.data(), 510));
   DWORD type = 0;
   std::vector<BYTE> data;
-  REQUIRE(coretest::ReadRaw(kScratchPath, L"Fits", type, data));
+  REQUIRE(ReadRegistryValue(HKEY_CURRENT_USER, kScratchPath, L"Fits", type, data));
   REQUIRE(data.size() == 510);
   CHECK(s.key.ReadString(L"Fits", L"default") == Repeat(255, L'f'));
 
@@ -163,7 +176,8 @@ TEST_CASE("data that exceeds the read buffer reads as the default") {
   const Case over[] = {{511}, {512}, {514}, {800}};
   for (const Case &c : over) {
     CAPTURE(c.bytes);
-    REQUIRE(coretest::WriteRaw(kScratchPath, L"Over", REG_SZ, longer.data(), c.bytes));
+    REQUIRE(WriteRegistryValue(HKEY_CURRENT_USER, kScratchPath,
+                               L"Over", REG_SZ, longer.data(), c.bytes));
     CHECK(s.key.ReadString(L"Over", L"default") == L"default");
   }
 }
@@ -188,10 +202,10 @@ TEST_CASE("data with an odd byte count reads back as the text that was written")
   };
   for (const Case &c : cases) {
     CAPTURE(c.bytes);
-    REQUIRE(coretest::WriteRaw(kScratchPath, L"Odd", REG_SZ, c.data, c.bytes));
+    REQUIRE(WriteRegistryValue(HKEY_CURRENT_USER, kScratchPath, L"Odd", REG_SZ, c.data, c.bytes));
     DWORD type = 0;
     std::vector<BYTE> data;
-    REQUIRE(coretest::ReadRaw(kScratchPath, L"Odd", type, data));
+    REQUIRE(ReadRegistryValue(HKEY_CURRENT_USER, kScratchPath, L"Odd", type, data));
     REQUIRE(data.size() == c.bytes);
     CHECK(s.key.ReadString(L"Odd", L"default") == c.text);
   }
@@ -216,7 +230,7 @@ TEST_CASE("WriteString stores up to 254 characters as REG_SZ with the terminator
     REQUIRE(s.key.WriteString(L"Value", text.c_str()));
     DWORD type = 0;
     std::vector<BYTE> data;
-    REQUIRE(coretest::ReadRaw(kScratchPath, L"Value", type, data));
+    REQUIRE(ReadRegistryValue(HKEY_CURRENT_USER, kScratchPath, L"Value", type, data));
     CHECK(type == REG_SZ);
     CHECK(data.size() == (c.length + 1) * 2);
     CHECK(data[data.size() - 1] == 0);
@@ -238,7 +252,7 @@ TEST_CASE("Open with an empty path gives true, empties the path and acts on the 
   REQUIRE(key.WriteString(name, L"at the root"));
   DWORD type = 0;
   std::vector<BYTE> data;
-  REQUIRE(coretest::ReadRaw(L"", name, type, data));
+  REQUIRE(ReadRegistryValue(HKEY_CURRENT_USER, L"", name, type, data));
   CHECK(key.GetValueType(name) == static_cast<DWORD>(REG_SZ));
   CHECK(key.ReadString(name, L"default") == L"at the root");
   CHECK(key.DeleteValue(name));
@@ -263,7 +277,7 @@ TEST_CASE("KeyExists needs full access, takes an optional root and leaves the pa
   // A key that everyone may only read. Wine ignores a descriptor given at
   // creation, so it is set on the key afterwards.
   const std::wstring locked = std::wstring(kScratchPath) + L"\\ReadOnly";
-  REQUIRE(coretest::CreateUserKey(locked.c_str()));
+  REQUIRE(CreateRegistryKey(HKEY_CURRENT_USER, locked.c_str()));
   HKEY created = nullptr;
   REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, locked.c_str(), 0, WRITE_DAC, &created) ==
           ERROR_SUCCESS);
@@ -296,21 +310,16 @@ TEST_CASE("KeyExists needs full access, takes an optional root and leaves the pa
 TEST_CASE("value operations work under the root that was set") {
   RegistryKey key;
   REQUIRE(key.SetRoot(HKEY_LOCAL_MACHINE));
-  REQUIRE(key.Open(L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", true));
+  REQUIRE(key.Open(testsupport::kRunKeyPath, true));
   const wchar_t name[] = L"VocaroCoreTest";
   REQUIRE(key.WriteString(name, L"C:\\Program Files\\x.exe"));
 
-  HKEY run = nullptr;
-  REQUIRE(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0,
-                        KEY_READ, &run) == ERROR_SUCCESS);
-  wchar_t text[64] = {};
-  DWORD bytes = sizeof text - sizeof(wchar_t);
+  REQUIRE(RegistryKeyExists(HKEY_LOCAL_MACHINE, testsupport::kRunKeyPath));
+  std::wstring text;
   DWORD type = 0;
-  CHECK(RegQueryValueExW(run, name, nullptr, &type, reinterpret_cast<BYTE *>(text), &bytes) ==
-        ERROR_SUCCESS);
-  RegCloseKey(run);
+  CHECK(testsupport::ReadRunValue(name, type, text));
   CHECK(type == static_cast<DWORD>(REG_SZ));
-  CHECK(std::wstring(text) == L"C:\\Program Files\\x.exe");
+  CHECK(text == L"C:\\Program Files\\x.exe");
   CHECK(key.ReadString(name, L"") == L"C:\\Program Files\\x.exe");
 
   CHECK(key.DeleteValue(name));

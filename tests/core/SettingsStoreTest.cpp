@@ -9,38 +9,34 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-#include "RegistryTestSupport.h"
 #include "core/SettingsStore.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/RegistryValues.h"
+
+using testsupport::CreateRegistryKey;
+using testsupport::DeleteRegistryTree;
+using testsupport::Printable;
+using testsupport::ReadRegistryValue;
+using testsupport::RegistryKeyExists;
+using testsupport::WriteRegistryDword;
+using testsupport::WriteRegistryText;
 
 namespace {
-
-std::string Narrow(const std::wstring &text) {
-  std::string out;
-  for (wchar_t c : text) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[12];
-      snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(c));
-      out += hex;
-    }
-  }
-  return out;
-}
 
 // The stored value as REG_SZ text, or "<type N>" for another type.
 std::wstring StoredText(const wchar_t *name) {
   DWORD type = 0;
   std::vector<BYTE> data;
-  if (!coretest::ReadRaw(SettingsKeyPath, name, type, data)) return L"<missing>";
+  if (!ReadRegistryValue(HKEY_CURRENT_USER, SettingsKeyPath, name, type, data))
+    return L"<missing>";
   if (type != REG_SZ) return L"<type " + std::to_wstring(type) + L">";
   if (data.size() < 2 || data[data.size() - 1] || data[data.size() - 2]) return L"<no terminator>";
   return std::wstring(reinterpret_cast<const wchar_t *>(data.data()));
 }
 
 struct FreshStore {
-  FreshStore() { coretest::DeleteUserKey(SettingsKeyPath); }
-  ~FreshStore() { coretest::DeleteUserKey(SettingsKeyPath); }
+  FreshStore() { DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath); }
+  ~FreshStore() { DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath); }
 };
 
 }  // namespace
@@ -83,7 +79,7 @@ TEST_CASE("ParseNumber follows _wtoi of the C runtime") {
       {L"\x2460", 0},         // a circled one is no decimal digit
   };
   for (const Case &c : cases) {
-    CAPTURE(Narrow(c.text));
+    CAPTURE(Printable(c.text));
     CHECK(SettingsStore::ParseNumber(c.text) == c.number);
     CHECK(_wtoi(c.text) == c.number);
   }
@@ -127,10 +123,10 @@ TEST_CASE("stored texts load as the _wtoi rule reads them") {
   };
   FreshStore store;
   for (const Case &c : cases) {
-    CAPTURE(Narrow(c.text));
-    REQUIRE(coretest::WriteText(SettingsKeyPath, L"Enable", c.text));
-    REQUIRE(coretest::WriteText(SettingsKeyPath, L"Surround", c.text));
-    REQUIRE(coretest::WriteText(SettingsKeyPath, L"Baud0", c.text));
+    CAPTURE(Printable(c.text));
+    REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Enable", c.text));
+    REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Surround", c.text));
+    REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Baud0", c.text));
     CHECK(SettingsStore::LoadBoost() == c.boost);
     CHECK(SettingsStore::LoadSurround() == c.number);
     CHECK(SettingsStore::LoadBandValue(0) == c.number);
@@ -144,32 +140,33 @@ TEST_CASE("without the key every load gives its default and the key stays absent
   CHECK_FALSE(SettingsStore::LoadBoost());
   CHECK(SettingsStore::LoadSurround() == 0);
   CHECK(SettingsStore::ReadInt(L"Anything", -123) == -123);
-  CHECK_FALSE(coretest::UserKeyExists(SettingsKeyPath));
+  CHECK_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, SettingsKeyPath));
 
   SettingsStore::SaveBoost(true);
-  CHECK(coretest::UserKeyExists(SettingsKeyPath));
+  CHECK(RegistryKeyExists(HKEY_CURRENT_USER, SettingsKeyPath));
   CHECK(StoredText(L"Enable") == L"1");
   CHECK(SettingsStore::LoadBoost());
 }
 
 TEST_CASE("missing, mistyped and oversized values read as the default") {
   FreshStore store;
-  REQUIRE(coretest::CreateUserKey(SettingsKeyPath));
+  REQUIRE(CreateRegistryKey(HKEY_CURRENT_USER, SettingsKeyPath));
   CHECK(SettingsStore::LoadBandValue(5) == 4);  // key there, value missing
 
-  REQUIRE(coretest::WriteDword(SettingsKeyPath, L"Baud0", 7));
+  REQUIRE(WriteRegistryDword(HKEY_CURRENT_USER, SettingsKeyPath, L"Baud0", 7));
   CHECK(SettingsStore::LoadBandValue(0) == 4);
-  REQUIRE(coretest::WriteDword(SettingsKeyPath, L"Enable", 1));
+  REQUIRE(WriteRegistryDword(HKEY_CURRENT_USER, SettingsKeyPath, L"Enable", 1));
   CHECK_FALSE(SettingsStore::LoadBoost());
 
-  REQUIRE(coretest::WriteText(SettingsKeyPath, L"Baud1", L"6", REG_EXPAND_SZ));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Baud1", L"6", REG_EXPAND_SZ));
   CHECK(SettingsStore::LoadBandValue(1) == 6);
 
   // Over the read buffer: the default, however the text begins.
-  REQUIRE(coretest::WriteText(SettingsKeyPath, L"Baud2", std::wstring(300, L'7')));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Baud2", std::wstring(300, L'7')));
   CHECK(SettingsStore::LoadBandValue(2) == 4);
   // 254 characters (WriteString's limit) read back whole.
-  REQUIRE(coretest::WriteText(SettingsKeyPath, L"Baud3", std::wstring(253, L'0') + L"7"));
+  REQUIRE(WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath,
+                            L"Baud3", std::wstring(253, L'0') + L"7"));
   CHECK(SettingsStore::LoadBandValue(3) == 7);
 }
 
