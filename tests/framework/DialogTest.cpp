@@ -7,8 +7,6 @@
 #include "FrameworkTestIds.h"
 #include "ScriptedDialog.h"
 
-using test::ScriptedDialog;
-
 namespace {
 
 RECT WorkArea(HWND hwnd) {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 #include "FrameworkTestIds.h"
-#include "Pump.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
+#include "tests/support/MessagePump.h"
 
 using framework::Menu;
 
@@ -118,10 +118,10 @@ TEST_CASE("the item chosen in a tracked menu reaches the owner as WM_COMMAND") {
     owner.KillTimer(kMenuDeadline);
     if (c.command != 0) {
       CHECK(tracked != FALSE);
-      REQUIRE(test::PumpUntil([&] { return !owner.commands.empty(); }));
+      REQUIRE(testsupport::PumpUntil([&] { return !owner.commands.empty(); }));
       CHECK(owner.commands == std::vector<UINT>{c.command});
     } else {
-      test::PumpPending();
+      testsupport::PumpPending();
       CHECK(owner.commands.empty());
     }
   }
@@ -140,6 +140,6 @@ TEST_CASE("TPM_RETURNCMD gives the item instead of a WM_COMMAND") {
       Menu::TrackAt(menu.SubMenu(0), TPM_RIGHTBUTTON | TPM_RETURNCMD, 60, 60, owner.Handle());
   owner.KillTimer(kMenuDeadline);
   CHECK(chosen == ID_FIRST);
-  test::PumpPending();
+  testsupport::PumpPending();
   CHECK(owner.commands.empty());
 }

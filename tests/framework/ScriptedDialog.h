@@ -7,8 +7,6 @@
 #include <vector>
 #include "framework/Dialog.h"
 
-namespace test {
-
 constexpr INT_PTR kTimedOut = -2;
 constexpr UINT_PTR kDeadlineTimer = 999;
 
@@ -74,5 +72,3 @@ class ScriptedDialog : public framework::Dialog {
   Step init_;
   Step shown_;
 };
-
-}  // namespace test

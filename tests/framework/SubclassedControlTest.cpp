@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 #include "FrameworkTestIds.h"
-#include "Pump.h"
 #include "ScriptedDialog.h"
 #include "framework/PaintDc.h"
 #include "framework/SubclassedControl.h"
 #include "framework/Window.h"
+#include "tests/support/MessagePump.h"
 
 namespace {
 
@@ -172,16 +172,16 @@ TEST_CASE("a bound control's paint and timer messages reach its handlers") {
   HWND control = MakeRecorder(parent.Handle());
   Canvas canvas;
   REQUIRE(canvas.Attach(control));
-  test::PumpPending();
+  testsupport::PumpPending();
   canvas.paints = 0;
   g_received.clear();
   REQUIRE(canvas.Invalidate());
-  REQUIRE(test::PumpUntil([&] { return canvas.paints >= 1; }));
+  REQUIRE(testsupport::PumpUntil([&] { return canvas.paints >= 1; }));
   CHECK_FALSE(Reached(WM_PAINT));  // taken by the handler
 
   canvas.take = false;
   REQUIRE(canvas.SetTimer(290, 10));
-  REQUIRE(test::PumpUntil([&] { return !canvas.ticks.empty(); }));
+  REQUIRE(testsupport::PumpUntil([&] { return !canvas.ticks.empty(); }));
   CHECK(canvas.ticks[0] == 290);
   CHECK(Reached(WM_TIMER));  // then the default processing
 }
@@ -236,7 +236,7 @@ namespace {
 
 // A dialog of the canvas template whose static control 1000 is bound at the
 // data exchange; the shown step posts mouse input to it through the modal loop.
-class CanvasDialog : public test::ScriptedDialog {
+class CanvasDialog : public ScriptedDialog {
  public:
   Canvas canvas;
   bool boundAtInit = false;
@@ -302,7 +302,7 @@ class InputCanvas : public Canvas {
 
 // Real input: the pointer is moved and clicked at a screen point over the
 // control; the handlers see that point in the control's client coordinates.
-class InputDialog : public test::ScriptedDialog {
+class InputDialog : public ScriptedDialog {
  public:
   InputCanvas canvas;
   POINT target = {};  // client coordinates of the input

@@ -4,9 +4,9 @@
 #include <doctest/doctest.h>
 #include <string>
 #include <vector>
-#include "Pump.h"
 #include "framework/PaintDc.h"
 #include "framework/Window.h"
+#include "tests/support/MessagePump.h"
 
 namespace {
 
@@ -68,13 +68,13 @@ TEST_CASE("a timer's ticks reach OnTimer with its id; a stopped timer sends none
   REQUIRE(window.SetTimer(2052, 0));   // once: it stops itself at its first tick
   REQUIRE(window.SetTimer(290, 10));
   REQUIRE(window.KillTimer(290));      // stopped before it ever ticked
-  REQUIRE(test::PumpUntil([&] { return Count(window.ticks, 2051) >= 3; }));
+  REQUIRE(testsupport::PumpUntil([&] { return Count(window.ticks, 2051) >= 3; }));
   CHECK(Count(window.ticks, 2052) == 1);
   CHECK(Count(window.ticks, 290) == 0);
 
   REQUIRE(window.KillTimer(2051));
   const size_t before = window.ticks.size();
-  test::PumpUntil([] { return false; }, 150);  // several periods of the stopped timer
+  testsupport::PumpUntil([] { return false; }, 150);  // several periods of the stopped timer
   CHECK(window.ticks.size() == before);
 }
 
@@ -116,10 +116,10 @@ TEST_CASE("WM_CLOSE: taken by OnClose the window stays, else the default destroy
 TEST_CASE("Invalidate repaints without erasing") {
   RecordingWindow window;
   REQUIRE(window.Open(WS_POPUP | WS_VISIBLE));
-  REQUIRE(test::PumpUntil([&] { return window.paints >= 1; }));
+  REQUIRE(testsupport::PumpUntil([&] { return window.paints >= 1; }));
   const int first = window.paints;
   REQUIRE(window.Invalidate());
-  REQUIRE(test::PumpUntil([&] { return window.paints > first; }));
+  REQUIRE(testsupport::PumpUntil([&] { return window.paints > first; }));
   CHECK(window.lastErase == FALSE);
 }
 
