@@ -5,6 +5,7 @@
 // program are watched through its own import table.
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include "skin/SkinFont.h"
@@ -129,7 +130,7 @@ TEST_CASE("named families are deleted after use; the generic one is taken once a
   // Every named family made was deleted once, and nothing else was deleted.
   CHECK(g_watch.made.size() == static_cast<size_t>(namedFonts));
   CHECK(g_watch.deleted == g_watch.made);
-  for (Gdiplus::GpFontFamily *deleted : g_watch.deleted) CHECK(deleted != family);
+  CHECK(std::count(g_watch.deleted.begin(), g_watch.deleted.end(), family) == 0);
   // And it still makes fonts.
   GpFontOwner font;
   CHECK(gp::GdipCreateFont(family, 8.0f, Gdiplus::FontStyleBold, Gdiplus::UnitPoint,

@@ -4,6 +4,7 @@
 // VocaroTray running and watching the device. A close request still ends it,
 // and the icon goes with it.
 #include <doctest/doctest.h>
+#include <string>
 #include "TrayTestSupport.h"
 #include "resources/tray/TrayResourceIds.h"
 
@@ -32,7 +33,8 @@ TEST_CASE("Enter and Esc do not end the tray; WM_CLOSE does, with the icon delet
   };
   int switched = 0;
   for (const Delivery &d : deliveries) {
-    CAPTURE(d.what);
+    const std::string what = d.what;
+    CAPTURE(what);
     // After the menu, as a user meets it: the menu closed with Esc, then the key.
     SetCursorPos(400, 300);
     PostCallback(callback, WM_RBUTTONDOWN);
