@@ -12,12 +12,12 @@ add_library(doctest_main OBJECT "${PROJECT_SOURCE_DIR}/tests/doctest_main.cpp")
 target_include_directories(doctest_main PUBLIC "${VOCARO_DOCTEST_INCLUDE}" "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(doctest_main PUBLIC DOCTEST_CONFIG_NO_MULTITHREADING)
 
-# vocaro_wine_prefix(NAME [LOCALE l] [VERSION v] [ARCH a])
+# vocaro_wine_prefix(NAME [LOCALE l] [VERSION v] [ARCH a] [DPI n])
 # Declares a prefix that tests can ask for. The fixture prefix_NAME (a prefix
 # made before its first test and ended after its last) is defined when the
 # first test asks for it, so a prefix no test uses is never made.
 function(vocaro_wine_prefix name)
-  cmake_parse_arguments(P "" "LOCALE;VERSION;ARCH" "" ${ARGN})
+  cmake_parse_arguments(P "" "LOCALE;VERSION;ARCH;DPI" "" ${ARGN})
   set(opts)
   if(P_LOCALE)
     list(APPEND opts --locale ${P_LOCALE})
@@ -27,6 +27,9 @@ function(vocaro_wine_prefix name)
   endif()
   if(P_ARCH)
     list(APPEND opts --arch ${P_ARCH})
+  endif()
+  if(P_DPI)
+    list(APPEND opts --dpi ${P_DPI})
   endif()
   set_property(GLOBAL PROPERTY VOCARO_PREFIX_OPTIONS_${name} "${opts}")
   set_property(GLOBAL PROPERTY VOCARO_PREFIX_DECLARED_${name} TRUE)
@@ -65,6 +68,7 @@ vocaro_wine_prefix(zh_tw LOCALE zh_TW.UTF-8)          # system language 0x0404, 
 vocaro_wine_prefix(zh_cn LOCALE zh_CN.UTF-8)          # system language 0x0804, code page 936
 vocaro_wine_prefix(winxp VERSION winxp)               # Windows XP (5.1)
 vocaro_wine_prefix(win64 ARCH win64)                  # 64-bit Windows: IsWow64Process is true
+vocaro_wine_prefix(dpi120 DPI 120)                    # large fonts (2000/XP), 125 % (7): LogPixels 120
 # The areas that run whole programs and windows get a prefix of their own.
 set(VOCARO_ISOLATED_AREAS framework panel tray installer faults bench)
 foreach(area IN LISTS VOCARO_ISOLATED_AREAS)

@@ -117,6 +117,8 @@ bool Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &resu
       return OnLButtonDown(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     case WM_LBUTTONUP:
       return OnLButtonUp(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    case WM_LBUTTONDBLCLK:
+      return OnLButtonDblClk(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     case WM_SETCURSOR:
       if (!OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam))) return false;
       result = TRUE;
@@ -144,6 +146,7 @@ bool Window::OnCommand(UINT, UINT, HWND) { return false; }
 bool Window::OnMouseMove(UINT, int, int) { return false; }
 bool Window::OnLButtonDown(UINT, int, int) { return false; }
 bool Window::OnLButtonUp(UINT, int, int) { return false; }
+bool Window::OnLButtonDblClk(UINT, int, int) { return false; }
 bool Window::OnSetCursor(HWND, UINT, UINT) { return false; }
 HICON Window::OnQueryDragIcon() { return nullptr; }
 bool Window::OnClose() { return false; }

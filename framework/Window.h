@@ -69,6 +69,9 @@ class Window {
   virtual bool OnMouseMove(UINT keys, int x, int y);
   virtual bool OnLButtonDown(UINT keys, int x, int y);
   virtual bool OnLButtonUp(UINT keys, int x, int y);
+  // The second press of a fast double click, in a window class with CS_DBLCLKS
+  // (the system's static control has it).
+  virtual bool OnLButtonDblClk(UINT keys, int x, int y);
   virtual bool OnSetCursor(HWND window, UINT hitTest, UINT mouseMessage);
   // Runs when a minimised window without a class icon is dragged; null: default.
   virtual HICON OnQueryDragIcon();

@@ -60,6 +60,11 @@ bool CAnimCtrl::OnLButtonDown(UINT, int x, int y) {
   return false;
 }
 
+// The static control's class turns the second press of a fast double click
+// into a double click: it is a press like the first, or two quick clicks on a
+// switch would flip it only once.
+bool CAnimCtrl::OnLButtonDblClk(UINT keys, int x, int y) { return OnLButtonDown(keys, x, y); }
+
 bool CAnimCtrl::OnLButtonUp(UINT, int x, int y) {
   hitList_.OnUp(x, y);
   return false;

@@ -34,6 +34,7 @@ class CAnimCtrl : public framework::SubclassedControl {
   bool OnMouseMove(UINT keys, int x, int y) override;
   bool OnLButtonDown(UINT keys, int x, int y) override;
   bool OnLButtonUp(UINT keys, int x, int y) override;
+  bool OnLButtonDblClk(UINT keys, int x, int y) override;
 
  private:
   std::vector<CAnimItem *> items_;  // borrowed

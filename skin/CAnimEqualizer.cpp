@@ -3,6 +3,7 @@
 #include <cstring>
 #include "skin/CAnimHitList.h"
 #include "skin/ImageDrawing.h"
+#include "skin/SkinBitmap.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinImageStore.h"
 
@@ -99,12 +100,8 @@ void CAnimEqualizer::SetRect(int32_t left, int32_t top, int32_t right, int32_t b
   graphBuffer_.Reset();
   listBuffer_.Reset();
   if (mm.W <= 0 || mm.H <= 0) return;
-  if (gp::GdipCreateBitmapFromScan0(mm.W, mm.H, 0, PixelFormat32bppARGB, nullptr,
-                                    graphBuffer_.Receive()) != Gdiplus::Ok)
-    graphBuffer_.Reset();
-  if (gp::GdipCreateBitmapFromScan0(mm.W, mm.H, 0, PixelFormat32bppARGB, nullptr,
-                                    listBuffer_.Receive()) != Gdiplus::Ok)
-    listBuffer_.Reset();
+  graphBuffer_ = CreateSkinBitmap(mm.W, mm.H);
+  listBuffer_ = CreateSkinBitmap(mm.W, mm.H);
   DrawGraph();
   DrawPresetList();
 }

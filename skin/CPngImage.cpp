@@ -1,6 +1,7 @@
 // skin/CPngImage.cpp
 #include "skin/CPngImage.h"
 #include <cstring>
+#include "skin/SkinBitmap.h"
 
 namespace {
 
@@ -52,5 +53,7 @@ bool CPngImage::Load(HMODULE module, int32_t id) {
     block_.Release();
     return false;
   }
+  // Whatever the file says or leaves out, the skin's resolution.
+  SetSkinResolution(Bitmap());
   return true;
 }

@@ -1,5 +1,6 @@
 // skin/CanvasRendering.cpp
 #include "skin/CanvasRendering.h"
+#include "skin/SkinBitmap.h"
 
 bool TickAnimItems(const std::vector<CAnimItem *> &items) {
   bool repaint = false;
@@ -10,13 +11,8 @@ bool TickAnimItems(const std::vector<CAnimItem *> &items) {
 
 GpBitmapOwner RenderAnimItems(const std::vector<CAnimItem *> &items, int32_t width,
                               int32_t height) {
-  GpBitmapOwner bitmap;
-  if (width <= 0 || height <= 0) return bitmap;
-  if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr,
-                                    bitmap.Receive()) != Gdiplus::Ok) {
-    bitmap.Reset();
-    return bitmap;
-  }
+  GpBitmapOwner bitmap = CreateSkinBitmap(width, height);
+  if (!bitmap) return bitmap;
   GpGraphicsOwner graphics;
   if (gp::GdipGetImageGraphicsContext(bitmap.Get(), graphics.Receive()) != Gdiplus::Ok) {
     bitmap.Reset();

@@ -14,6 +14,14 @@ GpFontOwner FontFromFamily(Gdiplus::GpFontFamily *family, float points, int styl
 
 }  // namespace
 
+Gdiplus::GpFontFamily *GenericSansSerifFamily() {
+  // A failed attempt is tried again at the next call.
+  static Gdiplus::GpFontFamily *family = nullptr;
+  if (family == nullptr && gp::GdipGetGenericFontFamilySansSerif(&family) != Gdiplus::Ok)
+    family = nullptr;
+  return family;
+}
+
 GpFontOwner CreateSkinFont(const wchar_t *face, float points, int style) {
   GpFontOwner font;
   if (face != nullptr && face[0] != L'\0') {
@@ -22,10 +30,6 @@ GpFontOwner CreateSkinFont(const wchar_t *face, float points, int style) {
     if (gp::GdipCreateFontFamilyFromName(face, nullptr, family.Receive()) == Gdiplus::Ok)
       font = FontFromFamily(family.Get(), points, style);
   }
-  if (!font) {
-    GpFontFamilyOwner generic;
-    if (gp::GdipGetGenericFontFamilySansSerif(generic.Receive()) == Gdiplus::Ok)
-      font = FontFromFamily(generic.Get(), points, style);
-  }
+  if (!font) font = FontFromFamily(GenericSansSerifFamily(), points, style);
   return font;
 }

@@ -7,8 +7,33 @@
 #include "tray/ControlPanelPath.h"
 #include "core/KernelHandle.h"
 
+namespace {
+
+// While the tray waits for a program it started, callbacks and commands that
+// other threads send are queued again like posted ones.
+class HoldWhileWaiting {
+ public:
+  HoldWhileWaiting(bool &holding, TrayIconManager &icons) : holding_(holding), icons_(icons) {
+    holding_ = true;
+    icons_.HoldCallbacks(true);
+  }
+  ~HoldWhileWaiting() {
+    icons_.HoldCallbacks(false);
+    holding_ = false;
+  }
+  HoldWhileWaiting(const HoldWhileWaiting &) = delete;
+  HoldWhileWaiting &operator=(const HoldWhileWaiting &) = delete;
+
+ private:
+  bool &holding_;
+  TrayIconManager &icons_;
+};
+
+}  // namespace
+
 TrayHostDialog::TrayHostDialog()
-    : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), keptHidden_(false) {
+    : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), keptHidden_(false),
+      holdingCommands_(false) {
   icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
 }
 
@@ -23,6 +48,11 @@ bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       position->flags &= ~SWP_SHOWWINDOW;
       position->flags |= SWP_NOACTIVATE;
     }
+  }
+  if (message == WM_COMMAND && holdingCommands_) {
+    Post(message, wParam, lParam);
+    result = 0;
+    return true;
   }
   return Dialog::OnMessage(message, wParam, lParam, result);
 }
@@ -54,7 +84,9 @@ bool TrayHostDialog::OnTimer(UINT_PTR id) {
   return false;
 }
 
-// One tick: absent -> present shows the icon and pushes; a failed open hides it.
+// One tick: absent -> present shows the icon and pushes; a failed open hides
+// it. While present, an icon the shell refused is offered again on every
+// tick; the push stays once per appearance.
 void TrayHostDialog::WatchDevice() {
   if (channel_.Open() != CHANNEL_OK) {
     devicePresent_ = 0;
@@ -63,6 +95,8 @@ void TrayHostDialog::WatchDevice() {
     devicePresent_ = 1;
     trayMenu_.ShowIcon(kTrayIconId);
     PushSettings();
+  } else if (!trayMenu_.IsIconShown(kTrayIconId)) {
+    trayMenu_.ShowIcon(kTrayIconId);
   }
   channel_.Close();
 }
@@ -109,11 +143,14 @@ void TrayHostDialog::LaunchControlPanel() {
   if (length == 0 || length >= MAX_PATH) return;
   wchar_t path[MAX_PATH];
   if (!SiblingPath(modulePath, kControlPanelFile, path)) return;
+  HoldWhileWaiting hold(holdingCommands_, trayMenu_);
   RunAndWait(path);
 }
 
-// Blocks the tray's only thread until the program ends: no tick, callback or
-// menu is handled meanwhile.
+// Waits on the tray's only thread until the program ends: no tick, callback,
+// menu or posted command is handled meanwhile. Messages that other threads
+// send (broadcasts such as WM_SETTINGCHANGE, the logoff queries) are
+// answered, or every such sender would hang until the program ends.
 BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
@@ -124,9 +161,27 @@ BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
   }
   KernelHandle process(started.hProcess);
   KernelHandle thread(started.hThread);
-  WaitForSingleObject(process.Get(), INFINITE);
+  HANDLE ended = process.Get();
+  while (MsgWaitForMultipleObjects(1, &ended, FALSE, INFINITE, QS_SENDMESSAGE) ==
+         WAIT_OBJECT_0 + 1) {
+    // Delivers the sent messages; removes nothing, and looks at nothing posted.
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
   process.Close();
   return thread.Close();
+}
+
+// Enter and Esc reach the hidden host as IDOK and IDCANCEL (it has the
+// keyboard after the menu): nothing in the tray ends it by itself.
+void TrayHostDialog::OnOK() {}
+void TrayHostDialog::OnCancel() {}
+
+// A close request ends the dialog; the dialog manager would turn it into
+// IDCANCEL, which does nothing here.
+bool TrayHostDialog::OnClose() {
+  EndDialog(IDCANCEL);
+  return true;
 }
 
 bool TrayHostDialog::OnPaint() { return PaintMinimisedIcon(icon_); }

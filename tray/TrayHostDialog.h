@@ -29,8 +29,9 @@ class TrayHostDialog : public framework::Dialog {
   void PushSettings();
   // Starts VocaroCPL.exe from the tray's own folder and waits until it ends.
   void LaunchControlPanel();
-  // Starts the program and waits until it ends; 0 when no process was
-  // created, else the result of closing its handles.
+  // Starts the program and waits until it ends, answering meanwhile only the
+  // messages other threads send; 0 when no process was created, else the
+  // result of closing its handles.
   static BOOL RunAndWait(const wchar_t *path);
 
  protected:
@@ -41,6 +42,9 @@ class TrayHostDialog : public framework::Dialog {
   bool OnCommand(UINT id, UINT code, HWND control) override;
   bool OnPaint() override;
   HICON OnQueryDragIcon() override;
+  void OnOK() override;
+  void OnCancel() override;
+  bool OnClose() override;
 
  private:
   void WatchDevice();
@@ -50,4 +54,5 @@ class TrayHostDialog : public framework::Dialog {
   TrayMenu trayMenu_;
   int32_t devicePresent_;   // 1 from the tick that opened the device until one fails
   bool keptHidden_;         // set by the HideHostTimer tick: never shown again
+  bool holdingCommands_;    // while the control panel runs: sent commands are queued again
 };

@@ -47,7 +47,20 @@ BOOL TrayIconManager::ShowIcon(UINT id) {
   if (record == nullptr) return FALSE;
   const UINT wasShown = record->uFlags;
   record->uFlags = kShownIconFlags;
-  return Shell_NotifyIconW(wasShown != 0 ? NIM_MODIFY : NIM_ADD, record);
+  if (wasShown != 0) return Shell_NotifyIconW(NIM_MODIFY, record);
+  BOOL added = Shell_NotifyIconW(NIM_ADD, record);
+  // An add can time out while the shell is busy and still have happened: an
+  // update succeeds only for an icon the shell has.
+  if (!added) added = Shell_NotifyIconW(NIM_MODIFY, record);
+  // A notification area that is not ready yet (at logon) refuses the icon:
+  // it stays not shown, so that the next ShowIcon adds it again.
+  if (!added) record->uFlags = 0;
+  return added;
+}
+
+bool TrayIconManager::IsIconShown(UINT id) const {
+  const NOTIFYICONDATAW *record = FindIcon(id);
+  return record != nullptr && record->uFlags != 0;
 }
 
 BOOL TrayIconManager::HideIcon(UINT id) {
@@ -81,13 +94,23 @@ BOOL TrayIconManager::TrackMenu(HMENU menu, int x, int y, framework::Window *own
   if (owner == nullptr || owner->Handle() == nullptr) return FALSE;
   // Without the foreground, the menu would not close on a click elsewhere.
   SetForegroundWindow(owner->Handle());
-  return framework::Menu::TrackAt(menu, TPM_RIGHTBUTTON, x, y, owner->Handle());
+  const BOOL result = framework::Menu::TrackAt(menu, TPM_RIGHTBUTTON, x, y, owner->Handle());
+  // The benign message TrackPopupMenu's documentation asks for: it forces the
+  // task switch without which the menu, shown again, vanishes at once.
+  owner->Post(WM_NULL, 0, 0);
+  return result;
 }
 
 int TrayIconManager::RestoreShownIcons() {
   int restored = 0;
   for (const auto &record : icons_) {
-    if (record->uFlags != 0 && Shell_NotifyIconW(NIM_ADD, record.get())) ++restored;
+    if (record->uFlags == 0) continue;
+    if (Shell_NotifyIconW(NIM_ADD, record.get())) {
+      ++restored;
+    } else {
+      // Refused: not shown, so that a later ShowIcon adds it again.
+      record->uFlags = 0;
+    }
   }
   return restored;
 }

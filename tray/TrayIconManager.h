@@ -48,8 +48,12 @@ class TrayIconManager {
   // id has a record already, the icon is null or memory runs out.
   bool AddIcon(HICON icon, UINT id, const wchar_t *tip);
   // NIM_ADD when the icon is not shown, NIM_MODIFY when it is; the shell's
-  // result, 0 when the id has no record.
+  // result, 0 when the id has no record. A refused add (after an update
+  // that finds no icon either, as after a timed-out add) leaves the record
+  // not shown.
   BOOL ShowIcon(UINT id);
+  // True while the record is marked shown: the shell took it.
+  bool IsIconShown(UINT id) const;
   // NIM_DELETE; the record stays for a later ShowIcon. 0 without a record.
   BOOL HideIcon(UINT id);
   // NIM_DELETE and the record is freed; the deletion's result, 0 without a record.
@@ -59,12 +63,17 @@ class TrayIconManager {
   bool HasIcon(UINT id) const;
 
   // Brings the owner to the foreground and runs `menu` at (x, y) for it; the
-  // chosen item reaches the owner as WM_COMMAND. 0 without an owner.
+  // chosen item reaches the owner as WM_COMMAND; then posts WM_NULL to the
+  // owner. 0 without an owner.
   BOOL TrackMenu(HMENU menu, int x, int y, framework::Window *owner);
 
   // After the notification area restarted: NIM_ADD again for every shown
-  // record. The number the shell took.
+  // record; one it refuses is marked not shown. The number the shell took.
   int RestoreShownIcons();
+
+  // While held, callbacks that other threads send are queued again, to be
+  // handled after the hold like posted ones.
+  void HoldCallbacks(bool hold) { window_.HoldCallbacks(hold); }
 
   HWND WindowHandle() const { return window_.Handle(); }
 

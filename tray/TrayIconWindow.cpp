@@ -1,10 +1,14 @@
 // tray/TrayIconWindow.cpp
 #include "tray/TrayIconWindow.h"
+#include "tray/MessageFilter.h"
 #include "tray/TrayIconManager.h"
 #include "tray/TrayMouseDispatch.h"
 
 TrayIconWindow::TrayIconWindow()
-    : owner_(nullptr), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {}
+    : owner_(nullptr), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")), holding_(false) {
+  // Elevated on Vista and 7, the shell's broadcast would not reach us.
+  AllowThroughMessageFilter(taskbarCreated_, LookUpChangeWindowMessageFilter());
+}
 
 // The framework's base destructor would only reach the base handlers.
 TrayIconWindow::~TrayIconWindow() { Destroy(); }
@@ -16,6 +20,13 @@ bool TrayIconWindow::CreateHidden() {
 
 bool TrayIconWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
   if (message == WM_TRAY_NOTIFY) {
+    // Sent by another thread while held: queued again, handled after the hold
+    // like a posted one.
+    if (holding_) {
+      Post(message, wParam, lParam);
+      result = 0;
+      return true;
+    }
     // The position when the message is handled, not when the event happened.
     POINT cursor = {0, 0};
     GetCursorPos(&cursor);

@@ -20,6 +20,8 @@ class TrayIconWindow : public framework::Window {
   bool CreateHidden();
   // Set once the window exists; callbacks before that are ignored.
   void SetOwner(TrayIconManager *owner) { owner_ = owner; }
+  // While held, a callback is posted to the window again instead of handled.
+  void HoldCallbacks(bool hold) { holding_ = hold; }
 
  protected:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
@@ -27,4 +29,5 @@ class TrayIconWindow : public framework::Window {
  private:
   TrayIconManager *owner_;   // borrowed: the manager that holds this window
   UINT taskbarCreated_;      // "TaskbarCreated", broadcast when the notification area restarts
+  bool holding_;
 };

@@ -150,8 +150,8 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
       wchar_t title[MAX_PATH] = {};
       GetWindowTextW(panel, title, MAX_PATH);
       CHECK(controlPanel == title);
-      // The tray waits for it, and takes messages again once it ends.
-      CHECK_FALSE(faults_runtime::Responsive(callback, 300));
+      // The tray waits for it, answering what other programs send meanwhile.
+      CHECK(faults_runtime::Responsive(callback, 2000));
       PostMessageW(panel, WM_CLOSE, 0, 0);
     }
     CHECK(traytest::WaitForNoMenu());

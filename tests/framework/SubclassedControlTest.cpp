@@ -94,6 +94,10 @@ class Canvas : public framework::SubclassedControl {
     events.push_back({WM_LBUTTONUP, x, y});
     return take;
   }
+  bool OnLButtonDblClk(UINT, int x, int y) override {
+    events.push_back({WM_LBUTTONDBLCLK, x, y});
+    return take;
+  }
   bool OnSetCursor(HWND, UINT hitTest, UINT mouseMessage) override {
     cursorHit = hitTest;
     cursorMessage = mouseMessage;
@@ -114,8 +118,9 @@ TEST_CASE("mouse messages reach the handlers in client coordinates, then the own
   } cases[] = {
       {WM_MOUSEMOVE, 12, 34, false},  {WM_MOUSEMOVE, -3, -4, false},
       {WM_LBUTTONDOWN, 99, 59, false}, {WM_LBUTTONUP, 0, 0, false},
+      {WM_LBUTTONDBLCLK, 41, 42, false},
       {WM_MOUSEMOVE, 5, 6, true},     {WM_LBUTTONDOWN, 7, 8, true},
-      {WM_LBUTTONUP, 9, 10, true},
+      {WM_LBUTTONUP, 9, 10, true},    {WM_LBUTTONDBLCLK, 11, 12, true},
   };
   Parent parent;
   REQUIRE(parent.Open());

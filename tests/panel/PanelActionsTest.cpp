@@ -144,3 +144,76 @@ TEST_CASE("every click stores the whole state and pushes it in order") {
     REQUIRE(panel.Close());
   }
 }
+
+namespace {
+
+// A fast double click as the canvas's window class delivers it: the second
+// press comes as a double click.
+void DoubleClick(HWND canvas, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  PostMessageW(canvas, WM_MOUSEMOVE, 0, at);
+  PostMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(canvas, WM_LBUTTONUP, 0, at);
+  PostMessageW(canvas, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  PostMessageW(canvas, WM_LBUTTONUP, 0, at);
+}
+
+size_t Activations(const std::vector<StandinRequest> &log) {
+  size_t n = 0;
+  for (const StandinRequest &r : log) n += r.code == STANDIN_IOCTL_ACTIVATE ? 1 : 0;
+  return n;
+}
+
+template <typename T>
+std::vector<T> Twice(const std::vector<T> &once, const std::vector<T> &then) {
+  std::vector<T> both = once;
+  both.insert(both.end(), then.begin(), then.end());
+  return both;
+}
+
+}  // namespace
+
+TEST_CASE("a fast double click is two clicks: two pushes") {
+  struct DoubleCase {
+    const char *name;
+    std::vector<std::wstring> stored;
+    Target target;
+    int preset;
+    std::vector<Request> requests;      // both pushes, in order
+    std::vector<std::wstring> after;    // the store afterwards
+  };
+  const DoubleCase cases[] = {
+      {"Boost Volume flips on and off again", {}, BoostToggle, 0,
+       Twice<Request>({SetEqualizer(kFours), SetEffects(0x4), Activate()},
+                      {SetEffects(0x0), Activate()}),
+       Join(Join({L"Enable=0"}, Bands(kFours)), {L"Surround=0"})},
+      {"Virtual 3D flips on and off again", {}, SurroundToggle, 0,
+       Twice<Request>({SetSurroundLevel(), SetEffects(0x8), Activate()},
+                      {SetEffects(0x0), Activate()}),
+       {L"Enable=0", L"Surround=0"}},
+      {"a preset acts twice", {L"Enable=1"}, Preset, 2,
+       Twice<Request>({SetEqualizer(kRockValues), SetEffects(0x4), Activate()},
+                      {SetEqualizer(kRockValues), SetEffects(0x4), Activate()}),
+       Join(Join({L"Enable=1"}, Bands(kRockValues)), {L"Surround=0"})},
+  };
+  REQUIRE(standin::Plug() == L"");
+  for (const DoubleCase &c : cases) {
+    const std::string name = c.name;
+    CAPTURE(name);
+    ResetStore(c.stored);
+    PanelProcess panel;
+    REQUIRE(panel.Start());
+    REQUIRE(panel.WaitForWindow());
+    REQUIRE(standin::ClearLog() == L"");
+    Step where = {c.target, c.preset, {}, {}, {}};
+    const Point at = Where(where);
+    DoubleClick(panel.Canvas(), at.x, at.y);
+    std::vector<StandinRequest> log;
+    CHECK(WaitFor([&] { return Activations(log = CurrentLog()) >= 2; }, 5000));
+    CHECK(DescribeLog(log) == DescribeRequests(c.requests));
+    CHECK(LogEquals(log, c.requests));
+    CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(c.after, {})));
+    CHECK(panel.Running());
+    REQUIRE(panel.Close());
+  }
+}

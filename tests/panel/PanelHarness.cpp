@@ -577,13 +577,14 @@ double CaptionDifference(const Capture &capture, int x, int y, const wchar_t *te
   if (canvas == nullptr) return 1e9;
   Gdiplus::GpGraphics *g = nullptr;
   Gdiplus::GpFontFamily *family = nullptr;
+  bool generic = false;  // the generic family is shared by GDI+: never deleted
   Gdiplus::GpFont *font = nullptr;
   Gdiplus::GpSolidFill *brush = nullptr;
   std::vector<uint32_t> drawn;
   if (gp::GdipGetImageGraphicsContext(canvas, &g) == Gdiplus::Ok) {
     if (gp::GdipCreateFontFamilyFromName(face, nullptr, &family) != Gdiplus::Ok) {
       family = nullptr;
-      gp::GdipGetGenericFontFamilySansSerif(&family);
+      generic = gp::GdipGetGenericFontFamilySansSerif(&family) == Gdiplus::Ok;
     }
     if (family) gp::GdipCreateFont(family, points, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint, &font);
     gp::GdipCreateSolidFill(argb, &brush);
@@ -594,7 +595,7 @@ double CaptionDifference(const Capture &capture, int x, int y, const wchar_t *te
   }
   if (brush) gp::GdipDeleteBrush(brush);
   if (font) gp::GdipDeleteFont(font);
-  if (family) gp::GdipDeleteFontFamily(family);
+  if (family && !generic) gp::GdipDeleteFontFamily(family);
   gp::GdipDisposeImage(canvas);
   if (drawn.empty()) return 1e9;
 

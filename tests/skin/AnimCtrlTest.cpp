@@ -200,5 +200,17 @@ TEST_CASE("mouse input reaches the hot spots; a hover answered with 2 shows the 
   CHECK(toggle.GetState() == 1);
   REQUIRE(codes.size() == 1);
   CHECK(codes[0] == AN_TOGGLED);
+
+  // A fast double click: the second press comes as a double click and is a press too.
+  SendMessageW(window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  SendMessageW(window.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  CHECK(toggle.GetState() == 0);
+  SendMessageW(window.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 20));
+  SendMessageW(window.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  CHECK(toggle.GetState() == 1);
+  CHECK(codes.size() == 3);
+  SendMessageW(window.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(180, 100));  // no hot spot
+  CHECK(toggle.GetState() == 1);
+  CHECK(codes.size() == 3);
   canvas.Detach();
 }

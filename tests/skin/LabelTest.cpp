@@ -30,10 +30,11 @@ TEST_CASE("a face the system lacks is drawn in the generic sans-serif family") {
   GpFontFamilyOwner lacking;
   REQUIRE(gp::GdipCreateFontFamilyFromName(L"Vocaro Missing Face", nullptr,
                                            lacking.Receive()) != Gdiplus::Ok);
-  GpFontFamilyOwner generic;
-  REQUIRE(gp::GdipGetGenericFontFamilySansSerif(generic.Receive()) == Gdiplus::Ok);
+  // Shared by GDI+: borrowed, never deleted.
+  Gdiplus::GpFontFamily *generic = GenericSansSerifFamily();
+  REQUIRE(generic != nullptr);
   wchar_t genericName[LF_FACESIZE] = {};
-  REQUIRE(gp::GdipGetFamilyName(generic.Get(), genericName, LANG_NEUTRAL) == Gdiplus::Ok);
+  REQUIRE(gp::GdipGetFamilyName(generic, genericName, LANG_NEUTRAL) == Gdiplus::Ok);
 
   CAnimLabel missing(4104, nullptr, nullptr);
   missing.SetText(6, 4, L"Virtual 3D", L"Vocaro Missing Face", 12, 0xFF000000);

@@ -6,6 +6,7 @@
 #include <doctest/doctest.h>
 #include <cstring>
 #include "TrayTestSupport.h"
+#include "framework/Window.h"
 #include "tray/TrayIconManager.h"
 
 using traytest::IconShown;
@@ -13,6 +14,15 @@ using traytest::IconShown;
 namespace {
 
 HICON SomeIcon() { return LoadIconW(nullptr, IDI_APPLICATION); }
+
+// Ends a menu of this thread from a timer once it shows.
+bool g_sawMenu = false;
+void CALLBACK EndMenuOnceShown(HWND, UINT, UINT_PTR, DWORD) {
+  if (traytest::VisibleMenu() != nullptr) {
+    g_sawMenu = true;
+    EndMenu();
+  }
+}
 
 bool AllZero(const void *data, size_t size) {
   const unsigned char *bytes = static_cast<const unsigned char *>(data);
@@ -173,4 +183,80 @@ TEST_CASE("TrackMenu without an owner window runs no menu") {
   CHECK(manager.TrackMenu(popup, 10, 10, nullptr) == FALSE);
   CHECK(traytest::VisibleMenu() == nullptr);
   DestroyMenu(popup);
+}
+
+TEST_CASE("an add the shell refuses leaves the icon not shown, and the next ShowIcon adds it") {
+  TrayIconManager manager;
+  HWND window = manager.WindowHandle();
+  REQUIRE(manager.AddIcon(SomeIcon(), 1, L"Vocaro"));
+  {
+    // A notification area that is not ready: it refuses the add, and it has
+    // no icon to update either.
+    traytest::FakeNotificationArea refusing(FALSE, FALSE);
+    REQUIRE(refusing.Open());
+    CHECK(manager.ShowIcon(1) == FALSE);
+    CHECK(manager.FindIcon(1)->uFlags == 0u);
+    CHECK_FALSE(manager.IsIconShown(1));
+    CHECK(manager.ShowIcon(1) == FALSE);  // asked again: an add again, not an update
+    CHECK(refusing.Count(NIM_ADD) == 2);
+  }
+  CHECK(manager.ShowIcon(1) != FALSE);
+  CHECK(manager.IsIconShown(1));
+  CHECK(manager.FindIcon(1)->uFlags == 7u);
+  CHECK(IconShown(window, 1));
+}
+
+TEST_CASE("an add that failed while the shell took the icon all the same counts as shown") {
+  TrayIconManager manager;
+  REQUIRE(manager.AddIcon(SomeIcon(), 1, L"Vocaro"));
+  // A timed-out add: refused, yet the shell has the icon, so an update succeeds.
+  traytest::FakeNotificationArea busy(FALSE, TRUE);
+  REQUIRE(busy.Open());
+  CHECK(manager.ShowIcon(1) != FALSE);
+  CHECK(manager.IsIconShown(1));
+  CHECK(busy.Count(NIM_ADD) == 1);
+  CHECK(busy.Count(NIM_MODIFY) == 1);
+  // Shown: the next ShowIcon is an update only.
+  CHECK(manager.ShowIcon(1) != FALSE);
+  CHECK(busy.Count(NIM_ADD) == 1);
+  CHECK(busy.Count(NIM_MODIFY) == 2);
+  busy.Close();
+  manager.HideIcon(1);  // the real area never had it
+}
+
+TEST_CASE("a shown icon the restarted notification area refuses is marked not shown") {
+  TrayIconManager manager;
+  HWND window = manager.WindowHandle();
+  REQUIRE(manager.AddIcon(SomeIcon(), 1, L"Vocaro"));
+  REQUIRE(manager.ShowIcon(1));
+  REQUIRE(traytest::DeleteIconBehindOwner(window, 1));
+  {
+    traytest::FakeNotificationArea refusing(FALSE, FALSE);
+    CHECK(manager.RestoreShownIcons() == 0);
+    CHECK_FALSE(manager.IsIconShown(1));
+  }
+  // So the next ShowIcon adds it again.
+  CHECK(manager.ShowIcon(1) != FALSE);
+  CHECK(IconShown(window, 1));
+}
+
+TEST_CASE("after the menu returns, the owner is posted the benign WM_NULL") {
+  TrayIconManager manager;
+  framework::Window owner;
+  REQUIRE(owner.Create(0, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+  HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_STRING, 1, L"item");
+  MSG message;
+  while (PeekMessageW(&message, owner.Handle(), WM_NULL, WM_NULL, PM_REMOVE)) {
+  }
+  g_sawMenu = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, EndMenuOnceShown);
+  manager.TrackMenu(popup, 40, 40, &owner);
+  KillTimer(nullptr, timer);
+  CHECK(g_sawMenu);
+  CHECK(PeekMessageW(&message, owner.Handle(), WM_NULL, WM_NULL, PM_REMOVE) != FALSE);
+  CHECK(message.message == static_cast<UINT>(WM_NULL));
+  CHECK(message.hwnd == owner.Handle());
+  DestroyMenu(popup);
+  traytest::WaitForNoMenu(2000);
 }

@@ -1,11 +1,14 @@
 // tests/tray/TrayLaunchTest.cpp
 // "Settings" starts VocaroCPL.exe from the tray's own folder and the tray
-// handles nothing until it ends: no tick, no callback, no menu. Messages that
-// came meanwhile are handled afterwards; a device that went and came back
-// meanwhile is not pushed. A missing VocaroCPL.exe does nothing visible.
+// handles nothing of its own until it ends: no tick, no callback, no menu, no
+// command. It answers what other programs send meanwhile (or they would
+// hang); callbacks and commands that came meanwhile, posted or sent, are
+// handled afterwards; a device that went and came back meanwhile is not
+// pushed. A missing VocaroCPL.exe does nothing visible.
 #include <doctest/doctest.h>
 #include <shlwapi.h>
 #include "TrayTestSupport.h"
+#include "resources/tray/TrayResourceIds.h"
 
 using namespace traytest;
 
@@ -65,8 +68,10 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
   GetWindowTextW(panel, title, MAX_PATH);
   CHECK(lstrcmpiW(title, (files.folder + L"\\VocaroCPL.exe").c_str()) == 0);
 
-  // The tray's only thread waits for the control panel.
-  CHECK_FALSE(Responsive(callback));
+  // The tray's only thread waits for the control panel, and still answers
+  // what other programs send to its two windows.
+  CHECK(Responsive(callback));
+  CHECK(Responsive(tray.Dialog()));
   // A right-button press with the cursor at one place, then the cursor moves on.
   SetCursorPos(300, 250);
   PostCallback(callback, WM_RBUTTONDOWN);
@@ -92,6 +97,61 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
   // The tray never saw the device absent: nothing is pushed.
   CHECK_FALSE(WaitFor([] { return !ReadRequests().empty(); }, 2500));
   CHECK(IconShown(callback));
+}
+
+TEST_CASE("while the control panel runs, the tray answers senders and takes commands only afterwards") {
+  TrayFolder files(true);
+  REQUIRE_FALSE(files.folder.empty());
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  TrayProcess tray(files.Tray());
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  HWND callback = tray.CallbackWindow();
+  HWND dialog = tray.Dialog();
+
+  ChooseSettings(callback);
+  HWND panel = nullptr;
+  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }));
+  REQUIRE(standin::ClearLog() == L"");
+  // What other programs send: a settings broadcast and the logoff query are answered.
+  DWORD_PTR answer = 0;
+  CHECK(SendMessageTimeoutW(dialog, WM_SETTINGCHANGE, 0, 0, SMTO_NORMAL, 2000, &answer) != 0);
+  answer = 0;
+  CHECK(SendMessageTimeoutW(dialog, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 2000, &answer) != 0);
+  CHECK(answer != 0);  // the tray does not hold up a logoff
+  // Commands and callbacks, sent or posted, come back at once and take no effect yet.
+  CHECK(SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_BOOST, 0), 0, SMTO_NORMAL,
+                            2000, &answer) != 0);
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_SURROUND, 0), 0);
+  SetCursorPos(350, 280);
+  CHECK(SendMessageTimeoutW(callback, WM_USER + 1, 1, WM_RBUTTONDOWN, SMTO_NORMAL, 2000,
+                            &answer) != 0);
+  CHECK_FALSE(WaitFor(
+      [] {
+        std::wstring text;
+        return StoredText(L"Enable", text) || StoredText(L"Surround", text) ||
+               !ReadRequests().empty();
+      },
+      1500));
+  CHECK(VisibleMenu() == nullptr);
+  CHECK(FindStandinPanel() != nullptr);
+
+  PostMessageW(panel, WM_CLOSE, 0, 0);
+  // Then, in the order they came: Boost, Virtual 3D, the menu.
+  CHECK(WaitFor(
+      [] { return StoredTextOr(L"Enable") == L"1" && StoredTextOr(L"Surround") == L"1"; },
+      10000));
+  std::vector<Request> log;
+  CHECK(WaitFor([&] { return (log = ReadRequests()).size() >= 6; }));
+  CAPTURE(Describe(log));
+  CHECK(log == std::vector<Request>{SetSurroundLevel(4.5), SetEffects(0x4), Activate(),
+                                    SetSurroundLevel(4.5), SetEffects(0xC), Activate()});
+  HWND menu = WaitForMenu();
+  REQUIRE(menu != nullptr);
+  PressKeys(menu, {VK_ESCAPE});
+  CHECK(WaitForNoMenu());
+  CHECK(tray.Running());
 }
 
 TEST_CASE("Settings without VocaroCPL.exe beside the tray does nothing visible") {

@@ -50,12 +50,55 @@ std::string Describe(const std::vector<Request> &requests);
 // Waits until the log holds an Activate; the log then.
 std::vector<Request> WaitForPush(DWORD milliseconds = 5000);
 
+// Polls like WaitFor, dispatching this thread's messages meanwhile (what its
+// windows are sent from other processes included).
+template <typename Condition>
+bool PumpFor(Condition condition, DWORD milliseconds = 5000) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (condition()) return true;
+    if (GetTickCount() - start > milliseconds) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+}
+
 // ---- the notification area
 
 // NIM_MODIFY without any flag changes nothing and succeeds only for an icon
 // that the shell has.
 bool IconShown(HWND owner, UINT id = 1);
 bool DeleteIconBehindOwner(HWND owner, UINT id = 1);
+
+// A notification area of the test's own: a top-level window of the shell's
+// class "Shell_TrayWnd", which Shell_NotifyIconW finds before the prefix's
+// own area (measured under Wine 8). It answers each request (WM_COPYDATA,
+// dwData the NIM_ message) with the result given for its kind and counts
+// them; once it is closed, the requests reach the real area again. Requests
+// from other processes arrive only while this thread dispatches (PumpFor).
+class FakeNotificationArea {
+ public:
+  FakeNotificationArea(BOOL addResult, BOOL modifyResult);
+  ~FakeNotificationArea();
+  FakeNotificationArea(const FakeNotificationArea &) = delete;
+  FakeNotificationArea &operator=(const FakeNotificationArea &) = delete;
+
+  bool Open() const { return window_ != nullptr; }
+  void Close();
+  // The requests of one kind (NIM_ADD, NIM_MODIFY, NIM_DELETE) so far.
+  int Count(DWORD message) const;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND window_ = nullptr;
+  BOOL addResult_;
+  BOOL modifyResult_;
+  int counts_[3] = {0, 0, 0};
+};
 
 // ---- files
 

@@ -1,0 +1,152 @@
+// tests/panel/PanelDpiTest.cpp
+// The skin is the same at every display DPI: the real control panel, run at
+// 96 DPI and in a prefix at 120 DPI (large fonts; 125 % on Windows 7), shows
+// the same canvas pixels over the rows both show. The caption is taller at
+// 120 DPI, so the client area is a few rows shorter there; the emblem, which
+// sits 100 rows above the bottom and animates, and the bottom end of the
+// side panel move with it and are left out.
+//
+// The 96-DPI run keeps its canvas as the reference; the 120-DPI run compares
+// against it. Screenshots of both go to build/tests/panel/dpi/:
+// canvas-96dpi.png, canvas-120dpi.png (the canvas) and window-96dpi.png,
+// window-120dpi.png (the whole window).
+#include <doctest/doctest.h>
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+#include <string>
+#include <vector>
+#include "PanelHarness.h"
+
+using namespace panel_test;
+namespace gp = Gdiplus::DllExports;
+
+namespace {
+
+constexpr int kSidePanelWidth = 200;  // image 139; the emblem lies on it
+constexpr int kEmblemRise = 100;      // the emblem's top is this far above the bottom
+
+int DisplayDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+std::wstring ShotPath(const wchar_t *name) {
+  const std::wstring folder = BuildPath(L"tests\\panel\\dpi");
+  CreateDirectoryW(folder.c_str(), nullptr);
+  return folder + L"\\" + name;
+}
+
+bool OutsideMovingParts(int x, int y, int height) {
+  return x >= kSidePanelWidth || y < height - kEmblemRise;
+}
+
+// The canvas once it is painted and stands still outside the emblem.
+Capture SteadyCanvas(PanelProcess &panel) {
+  const std::vector<int> flat(10, 0);
+  WaitForGraph(panel.Window(), flat);
+  Capture last;
+  WaitFor(
+      [&] {
+        Capture now;
+        if (!now.Take(panel.Canvas())) return false;
+        bool same = now.Width() == last.Width() && now.Height() == last.Height();
+        for (int y = 0; same && y < now.Height(); ++y)
+          for (int x = 0; same && x < now.Width(); ++x)
+            if (OutsideMovingParts(x, y, now.Height()) && now.At(x, y) != last.At(x, y)) same = false;
+        last = now;
+        return same && now.At(100, 200) == 0x181818;
+      },
+      10000);
+  return last;
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB
+  uint32_t At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+Picture LoadPng(const std::wstring &path) {
+  Picture picture;
+  Gdiplus::GpBitmap *bitmap = nullptr;
+  if (gp::GdipCreateBitmapFromFile(path.c_str(), &bitmap) != Gdiplus::Ok) return picture;
+  UINT w = 0, h = 0;
+  gp::GdipGetImageWidth(bitmap, &w);
+  gp::GdipGetImageHeight(bitmap, &h);
+  Gdiplus::GpRect rect(0, 0, INT(w), INT(h));
+  Gdiplus::BitmapData data;
+  if (gp::GdipBitmapLockBits(bitmap, &rect, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB,
+                             &data) == Gdiplus::Ok) {
+    picture.width = int(w);
+    picture.height = int(h);
+    picture.pixels.resize(size_t(w) * h);
+    for (UINT y = 0; y < h; ++y) {
+      const uint32_t *row = reinterpret_cast<const uint32_t *>(
+          static_cast<const unsigned char *>(data.Scan0) + y * data.Stride);
+      for (UINT x = 0; x < w; ++x) picture.pixels[size_t(y) * w + x] = row[x] & 0xFFFFFF;
+    }
+    gp::GdipBitmapUnlockBits(bitmap, &data);
+  }
+  gp::GdipDisposeImage(bitmap);
+  return picture;
+}
+
+// Runs the control panel with nothing stored and keeps its canvas and window.
+Capture RunAndShoot(const wchar_t *canvasShot, const wchar_t *windowShot) {
+  REQUIRE(standin::Plug() == L"");
+  ResetStore({});
+  PanelProcess panel;
+  REQUIRE(panel.Start());
+  REQUIRE(panel.WaitForWindow());
+  Capture canvas = SteadyCanvas(panel);
+  Capture whole;
+  CHECK(whole.TakeWhole(panel.Window()));
+  CHECK(canvas.SavePng(ShotPath(canvasShot)));
+  CHECK(whole.SavePng(ShotPath(windowShot)));
+  RECT client = {};
+  GetClientRect(panel.Window(), &client);
+  MESSAGE("client area " << client.right << " x " << client.bottom << ", window "
+                         << whole.Width() << " x " << whole.Height());
+  REQUIRE(panel.Close());
+  return canvas;
+}
+
+}  // namespace
+
+TEST_CASE("at 96 DPI the canvas is kept as the reference") {
+  GdiplusForTest gdiplus;
+  REQUIRE(DisplayDpi() == 96);
+  Capture canvas = RunAndShoot(L"canvas-96dpi.png", L"window-96dpi.png");
+  CHECK(canvas.Width() > 600);
+  CHECK(canvas.Height() > 380);
+}
+
+TEST_CASE("at 120 DPI the canvas shows the pixels it shows at 96 DPI") {
+  GdiplusForTest gdiplus;
+  REQUIRE(DisplayDpi() == 120);
+  const Picture reference = LoadPng(ShotPath(L"canvas-96dpi.png"));
+  REQUIRE_MESSAGE(reference.width > 0, "canvas-96dpi.png comes from panel_dpi_96_test");
+  Capture canvas = RunAndShoot(L"canvas-120dpi.png", L"window-120dpi.png");
+  // The rows both show, without the parts that move with the bottom.
+  const int width = canvas.Width() < reference.width ? canvas.Width() : reference.width;
+  const int height = canvas.Height() < reference.height ? canvas.Height() : reference.height;
+  MESSAGE("canvas " << canvas.Width() << " x " << canvas.Height() << " at 120 DPI, "
+                    << reference.width << " x " << reference.height << " at 96 DPI");
+  CHECK(height < reference.height);  // the taller caption
+  CHECK(height > 380);               // the graph's band ends at row 380
+  long compared = 0, differing = 0;
+  std::string first;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (!OutsideMovingParts(x, y, height)) continue;
+      ++compared;
+      if (canvas.At(x, y) == reference.At(x, y)) continue;
+      if (++differing <= 5)
+        first += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+    }
+  MESSAGE(differing << " of " << compared << " pixels differ; first: " << first);
+  CHECK(differing == 0);
+}

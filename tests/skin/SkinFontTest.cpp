@@ -1,0 +1,138 @@
+// tests/skin/SkinFontTest.cpp
+// The fonts' families: a named family is made for each font and deleted
+// again; the generic sans-serif family, a shared object of GDI+ on Windows,
+// is taken once per process and never deleted. The GDI+ calls of this
+// program are watched through its own import table.
+#include <doctest/doctest.h>
+#include <windows.h>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+#include "skin/SkinFont.h"
+#include "tests/skin/SkinTestSupport.h"
+
+namespace {
+
+// Points this program's import of `function` from `dll` at `replacement`
+// while the object lives.
+class ImportPatch {
+ public:
+  ImportPatch(const char *dll, const char *function, void *replacement) {
+    auto *base = reinterpret_cast<unsigned char *>(GetModuleHandleW(nullptr));
+    auto *dos = reinterpret_cast<IMAGE_DOS_HEADER *>(base);
+    auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY &imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (imports.VirtualAddress == 0) return;
+    for (auto *d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
+         d->Name != 0; ++d) {
+      if (lstrcmpiA(reinterpret_cast<const char *>(base + d->Name), dll) != 0) continue;
+      auto *names = reinterpret_cast<IMAGE_THUNK_DATA *>(base + d->OriginalFirstThunk);
+      auto *slots = reinterpret_cast<IMAGE_THUNK_DATA *>(base + d->FirstThunk);
+      for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+        if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+        auto *byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME *>(base + names->u1.AddressOfData);
+        if (std::strcmp(reinterpret_cast<const char *>(byName->Name), function) != 0) continue;
+        slot_ = reinterpret_cast<void **>(&slots->u1.Function);
+        original_ = *slot_;
+        Write(replacement);
+        return;
+      }
+    }
+  }
+  ~ImportPatch() {
+    if (slot_ != nullptr) Write(original_);
+  }
+  ImportPatch(const ImportPatch &) = delete;
+  ImportPatch &operator=(const ImportPatch &) = delete;
+  bool Patched() const { return slot_ != nullptr; }
+  void *Original() const { return original_; }
+
+ private:
+  void Write(void *value) {
+    DWORD old = 0;
+    VirtualProtect(slot_, sizeof(void *), PAGE_READWRITE, &old);
+    *slot_ = value;
+    VirtualProtect(slot_, sizeof(void *), old, &old);
+  }
+  void **slot_ = nullptr;
+  void *original_ = nullptr;
+};
+
+using GenericFn = Gdiplus::GpStatus(WINGDIPAPI *)(Gdiplus::GpFontFamily **);
+using FromNameFn = Gdiplus::GpStatus(WINGDIPAPI *)(const WCHAR *, Gdiplus::GpFontCollection *,
+                                                    Gdiplus::GpFontFamily **);
+using DeleteFn = Gdiplus::GpStatus(WINGDIPAPI *)(Gdiplus::GpFontFamily *);
+
+struct Watch {
+  GenericFn generic = nullptr;
+  FromNameFn fromName = nullptr;
+  DeleteFn remove = nullptr;
+  int genericCalls = 0;
+  std::vector<Gdiplus::GpFontFamily *> made;     // by name
+  std::vector<Gdiplus::GpFontFamily *> deleted;
+};
+Watch g_watch;
+
+Gdiplus::GpStatus WINGDIPAPI WatchedGeneric(Gdiplus::GpFontFamily **family) {
+  ++g_watch.genericCalls;
+  return g_watch.generic(family);
+}
+Gdiplus::GpStatus WINGDIPAPI WatchedFromName(const WCHAR *name, Gdiplus::GpFontCollection *set,
+                                             Gdiplus::GpFontFamily **family) {
+  Gdiplus::GpStatus status = g_watch.fromName(name, set, family);
+  if (status == Gdiplus::Ok) g_watch.made.push_back(*family);
+  return status;
+}
+Gdiplus::GpStatus WINGDIPAPI WatchedDelete(Gdiplus::GpFontFamily *family) {
+  g_watch.deleted.push_back(family);
+  return g_watch.remove(family);
+}
+
+}  // namespace
+
+TEST_CASE("named families are deleted after use; the generic one is taken once and kept") {
+  GdiplusScope gdiplus;
+  g_watch = Watch();
+  ImportPatch generic("gdiplus.dll", "GdipGetGenericFontFamilySansSerif",
+                      reinterpret_cast<void *>(&WatchedGeneric));
+  ImportPatch fromName("gdiplus.dll", "GdipCreateFontFamilyFromName",
+                       reinterpret_cast<void *>(&WatchedFromName));
+  ImportPatch remove("gdiplus.dll", "GdipDeleteFontFamily", reinterpret_cast<void *>(&WatchedDelete));
+  REQUIRE(generic.Patched());
+  REQUIRE(fromName.Patched());
+  REQUIRE(remove.Patched());
+  g_watch.generic = reinterpret_cast<GenericFn>(generic.Original());
+  g_watch.fromName = reinterpret_cast<FromNameFn>(fromName.Original());
+  g_watch.remove = reinterpret_cast<DeleteFn>(remove.Original());
+
+  struct Case {
+    const wchar_t *face;
+    bool named;  // the system has the face
+  };
+  const Case cases[] = {
+      {L"Arial", true},   {L"Vocaro Missing Face", false}, {L"", false},
+      {nullptr, false},   {L"Arial Black", true},
+  };
+  int namedFonts = 0;
+  for (int round = 0; round < 20; ++round) {
+    for (const Case &c : cases) {
+      GpFontOwner font = CreateSkinFont(c.face, 12.0f, Gdiplus::FontStyleRegular);
+      REQUIRE(font);
+      if (c.named) ++namedFonts;
+    }
+  }
+  Gdiplus::GpFontFamily *family = GenericSansSerifFamily();
+  REQUIRE(family != nullptr);
+  CHECK(GenericSansSerifFamily() == family);
+  // Taken at most once in this process (an earlier test may have taken it).
+  CHECK(g_watch.genericCalls <= 1);
+  // Every named family made was deleted once, and nothing else was deleted.
+  CHECK(g_watch.made.size() == static_cast<size_t>(namedFonts));
+  CHECK(g_watch.deleted == g_watch.made);
+  CHECK(std::count(g_watch.deleted.begin(), g_watch.deleted.end(), family) == 0);
+  // And it still makes fonts.
+  GpFontOwner font;
+  CHECK(gp::GdipCreateFont(family, 8.0f, Gdiplus::FontStyleBold, Gdiplus::UnitPoint,
+                           font.Receive()) == Gdiplus::Ok);
+}
