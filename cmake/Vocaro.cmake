@@ -6,9 +6,20 @@ add_compile_options(-Wall -Wextra)
 # Static runtime: the programs need only system DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
-# Settings for code that ships: no exceptions, no RTTI.
+# Reproducible binaries: two builds of one commit, in any two folders at any
+# two times, give the same bytes. No link time in the PE headers, and the
+# source and build folders written as "." and "build" wherever the compiler
+# would name them (debug information, __FILE__).
+add_link_options(-Wl,--no-insert-timestamp)
+add_compile_options(
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")
+
+# Settings for code that ships: no exceptions, no RTTI; a program carries no
+# symbol table (static libraries ignore link options).
 function(vocaro_shipped_code target)
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
+  target_link_options(${target} PRIVATE -s)
 endfunction()
 
 # A static library of the system (core, framework, skin, ...).

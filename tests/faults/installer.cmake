@@ -59,7 +59,7 @@ endforeach()
 add_custom_target(faults_installer_data DEPENDS ${cut_outputs})
 add_dependencies(faults_installer_data ${fault_libraries})
 
-set(fault_installer_programs VocaroInstaller VocaroRes2000XP VocaroResVista7x86
+set(fault_installer_programs vocaro_release VocaroInstaller VocaroRes2000XP VocaroResVista7x86
     VocaroResVista7x64 VocaroDriver installer_test_probe faults_installer_data)
 
 add_library(faults_installer_support STATIC InstallerMachineState.cpp)

@@ -10,12 +10,14 @@ const wchar_t kBoxCaption[] = L"VocaroInstaller";
 const wchar_t *const kLibraries[] = {L"VocaroRes2000XP.dll", L"VocaroResVista7x86.dll",
                                      L"VocaroResVista7x64.dll"};
 
-std::wstring OwnFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return L"";
-  std::wstring text(path);
-  return text.substr(0, text.find_last_of(L'\\'));
+// The release folder of the build, where the installer and its libraries
+// are taken from, so that what the tests install is what ships. It is a
+// folder of the Linux build tree, which Wine shows on Z:.
+std::wstring ReleaseFolder() {
+  std::wstring path = L"Z:";
+  for (const char *c = VOCARO_RELEASE_DIR; *c; ++c)
+    path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+  return path;
 }
 
 std::wstring WindowText(HWND window) {
@@ -49,7 +51,7 @@ BOOL CALLBACK FindBox(HWND window, LPARAM context) {
 
 InstallerRun::InstallerRun(const std::wstring &folder, bool withLibraries) : folder_(folder) {
   CreateDirectoryW(folder_.c_str(), nullptr);
-  std::wstring source = OwnFolder();
+  std::wstring source = ReleaseFolder();
   std::vector<std::wstring> files = {L"VocaroInstaller.exe"};
   if (withLibraries)
     for (const wchar_t *library : kLibraries) files.push_back(library);

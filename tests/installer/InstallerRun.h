@@ -1,7 +1,7 @@
 // tests/installer/InstallerRun.h
-// The real VocaroInstaller.exe, copied into a folder of the prefix and driven
-// from the test: its dialog found by caption, its controls by id, its
-// message boxes found, read and closed.
+// The real VocaroInstaller.exe of the release folder (what ships), copied
+// into a folder of the prefix and driven from the test: its dialog found by
+// caption, its controls by id, its message boxes found, read and closed.
 #pragma once
 #include <windows.h>
 #include <string>
@@ -16,7 +16,7 @@ struct InstallerSnapshot {
 class InstallerRun {
  public:
   // Copies the installer (and, unless told otherwise, its three resource
-  // libraries) from this test's folder into folder and starts it there.
+  // libraries) from the build's release folder into folder and starts it there.
   explicit InstallerRun(const std::wstring &folder, bool withLibraries = true);
   // Closes what the installer still shows, ends it if it runs, and removes
   // the copied files and the folder.

@@ -5,6 +5,9 @@
 //   WindowProbe gone CAPTION            the window has gone (15 s)
 //   WindowProbe click CAPTION ID X Y    a left click at client X,Y of control ID
 //   WindowProbe close CAPTION           WM_CLOSE to the window
+//   WindowProbe rect CAPTION            prints the window's screen rectangle,
+//                                       caption and frame included:
+//                                       "LEFT TOP RIGHT BOTTOM"
 // Exit status 0 when the command did its job.
 #include <windows.h>
 #include <cstdio>
@@ -17,7 +20,7 @@ using testsupport::WaitFor;
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: WindowProbe wait|gone|close CAPTION | click CAPTION ID X Y\n");
+  std::fprintf(stderr, "usage: WindowProbe wait|gone|close|rect CAPTION | click CAPTION ID X Y\n");
   return 2;
 }
 
@@ -34,6 +37,13 @@ int wmain(int argc, wchar_t **argv) {
   if (!wcscmp(command, L"close") && argc == 3) {
     HWND window = find();
     return window != nullptr && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
+  if (!wcscmp(command, L"rect") && argc == 3) {
+    HWND window = find();
+    RECT rect;
+    if (window == nullptr || !GetWindowRect(window, &rect)) return 1;
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+    return 0;
   }
   if (!wcscmp(command, L"click") && argc == 6) {
     HWND window = find();
