@@ -7,16 +7,6 @@ namespace {
 
 const wchar_t kDialogCaption[] = L"Vocaro Install Tool";
 const wchar_t kBoxCaption[] = L"VocaroInstaller";
-const wchar_t *const kLibraries[] = {L"VocaroRes2000XP.dll", L"VocaroResVista7x86.dll",
-                                     L"VocaroResVista7x64.dll"};
-
-std::wstring OwnFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return L"";
-  std::wstring text(path);
-  return text.substr(0, text.find_last_of(L'\\'));
-}
 
 std::wstring WindowText(HWND window) {
   if (!window) return L"";
@@ -47,15 +37,31 @@ BOOL CALLBACK FindBox(HWND window, LPARAM context) {
 
 }  // namespace
 
-InstallerRun::InstallerRun(const std::wstring &folder, bool withLibraries) : folder_(folder) {
-  CreateDirectoryW(folder_.c_str(), nullptr);
-  std::wstring source = OwnFolder();
-  std::vector<std::wstring> files = {L"VocaroInstaller.exe"};
-  if (withLibraries)
-    for (const wchar_t *library : kLibraries) files.push_back(library);
-  for (const std::wstring &file : files) {
+std::wstring ShippedFolder() {
+  wchar_t path[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return L"";
+  std::wstring text(path);
+  return text.substr(0, text.find_last_of(L'\\'));
+}
+
+std::wstring ShippedFile(const wchar_t *name) { return ShippedFolder() + L"\\" + name; }
+
+const std::vector<std::wstring> &InstallerFiles() {
+  static const std::vector<std::wstring> files = {L"VocaroInstaller.exe", L"VocaroRes2000XP.dll",
+                                                  L"VocaroResVista7x86.dll",
+                                                  L"VocaroResVista7x64.dll"};
+  return files;
+}
+
+InstallerRun::InstallerRun(const std::wstring &folder, Files files) : folder_(folder) {
+  if (files != AlreadyThere) ownsFolder_ = CreateDirectoryW(folder_.c_str(), nullptr) != 0;
+  size_t count = files == WithLibraries ? InstallerFiles().size() : files == InstallerOnly ? 1 : 0;
+  for (size_t i = 0; i < count; ++i) {
+    const std::wstring &file = InstallerFiles()[i];
     std::wstring target = folder_ + L"\\" + file;
-    if (CopyFileW((source + L"\\" + file).c_str(), target.c_str(), FALSE)) copied_.push_back(target);
+    if (CopyFileW(ShippedFile(file.c_str()).c_str(), target.c_str(), FALSE))
+      copied_.push_back(target);
   }
   std::wstring program = folder_ + L"\\VocaroInstaller.exe";
   STARTUPINFOW startup = {};
@@ -87,7 +93,7 @@ InstallerRun::~InstallerRun() {
     CloseHandle(process_);
   }
   for (const std::wstring &file : copied_) DeleteFileW(file.c_str());
-  RemoveDirectoryW(folder_.c_str());
+  if (ownsFolder_) RemoveDirectoryW(folder_.c_str());
 }
 
 HWND InstallerRun::WaitDialog(DWORD ms) {
@@ -105,6 +111,22 @@ HWND InstallerRun::WaitDialog(DWORD ms) {
 }
 
 HWND InstallerRun::Control(int id) const { return dialog_ ? GetDlgItem(dialog_, id) : nullptr; }
+
+namespace {
+GUITHREADINFO ThreadInfo(HWND dialog) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!dialog || !GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info)) {
+    GUITHREADINFO none = {};
+    return none;
+  }
+  return info;
+}
+}  // namespace
+
+HWND InstallerRun::Focus() const { return ThreadInfo(dialog_).hwndFocus; }
+
+HWND InstallerRun::CaretWindow() const { return ThreadInfo(dialog_).hwndCaret; }
 
 std::wstring InstallerRun::Log() const { return WindowText(Control(1002)); }
 
