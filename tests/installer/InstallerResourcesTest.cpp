@@ -20,7 +20,8 @@ std::wstring InstallerPath() { return ShippedFile(L"VocaroInstaller.exe"); }
 
 class DataFile {
  public:
-  DataFile() : module_(LoadLibraryExW(InstallerPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+  DataFile()
+      : module_(LoadLibraryExW(InstallerPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
   ~DataFile() {
     if (module_ != nullptr) FreeLibrary(module_);
   }
@@ -195,7 +196,7 @@ TEST_CASE("bitmap 129 is the 80 x 80 logo at 24 bits") {
   CHECK(bitmap.size() >= header.biSize + 80u * 240u);
 }
 
-TEST_CASE("the version record: 1.0.5.305 and the installer's texts, for 0x0409 and code page 1200") {
+TEST_CASE("the version record: 1.0.5.305 and the installer's texts, 0x0409 and code page 1200") {
   const std::wstring path = InstallerPath();
   DWORD unused = 0;
   const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &unused);
@@ -255,7 +256,8 @@ TEST_CASE("the manifest asks for administrator rights, DPI awareness and common 
   const char *const parts[] = {
       "<requestedExecutionLevel level=\"requireAdministrator\" uiAccess=\"false\"/>",
       ">true</dpiAware>",
-      "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" processorArchitecture=\"x86\"",
+      "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+      "version=\"6.0.0.0\" processorArchitecture=\"x86\" publicKeyToken=",
       "publicKeyToken=\"6595b64144ccf1df\"",
   };
   for (const char *part : parts) {
