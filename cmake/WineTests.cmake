@@ -66,7 +66,11 @@ endfunction()
 vocaro_wine_prefix(main)                              # Windows 7, C locale
 vocaro_wine_prefix(zh_tw LOCALE zh_TW.UTF-8)          # system language 0x0404, code page 950
 vocaro_wine_prefix(zh_cn LOCALE zh_CN.UTF-8)          # system language 0x0804, code page 936
+vocaro_wine_prefix(win2k VERSION win2k)               # Windows 2000 (5.0)
 vocaro_wine_prefix(winxp VERSION winxp)               # Windows XP (5.1)
+vocaro_wine_prefix(vista VERSION vista)               # Windows Vista (6.0)
+vocaro_wine_prefix(win8 VERSION win8)                 # Windows 8 (6.2)
+vocaro_wine_prefix(win10 VERSION win10)               # Windows 10 (6.2 to programs not manifested for it)
 vocaro_wine_prefix(win64 ARCH win64)                  # 64-bit Windows: IsWow64Process is true
 vocaro_wine_prefix(dpi120 DPI 120)                    # large fonts (2000/XP), 125 % (7): LogPixels 120
 # The areas that run whole programs and windows get a prefix of their own.
@@ -94,10 +98,12 @@ function(_vocaro_prefix_properties test prefix timeout)
     TIMEOUT ${timeout})
 endfunction()
 
-# vocaro_test(NAME SOURCES files... [LIBS libs...] [PREFIX p] [TIMEOUT s])
-# A doctest program run in a prefix (default: main).
+# vocaro_test(NAME SOURCES files... [LIBS libs...] [PREFIX p] [TIMEOUT s] [WRAPPER script])
+# A doctest program run in a prefix (default: main). A wrapper script sets up
+# what the program needs around it (and takes it down again) and runs it
+# with wine-run; it gets the program's path as its argument.
 function(vocaro_test name)
-  cmake_parse_arguments(T "" "PREFIX;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX;TIMEOUT;WRAPPER" "SOURCES;LIBS" ${ARGN})
   if(NOT T_PREFIX)
     set(T_PREFIX main)
   endif()
@@ -108,7 +114,11 @@ function(vocaro_test name)
   target_include_directories(${name} PRIVATE "${VOCARO_DOCTEST_INCLUDE}" "${PROJECT_SOURCE_DIR}")
   target_compile_definitions(${name} PRIVATE DOCTEST_CONFIG_NO_MULTITHREADING)
   target_link_libraries(${name} PRIVATE ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_WRAPPER)
+    add_test(NAME ${name} COMMAND "${T_WRAPPER}" "$<TARGET_FILE:${name}>")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   _vocaro_prefix_properties(${name} ${T_PREFIX} ${T_TIMEOUT})
 endfunction()
 

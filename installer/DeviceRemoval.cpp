@@ -74,15 +74,15 @@ int RemoveDevices(HDEVINFO set) {
   return result;
 }
 
-int UninstallOemInf(const wchar_t *infPath) {
+int UninstallOemInf(const wchar_t *infFileName) {
   LoadedModule setupapi(LoadSystemLibrary(L"setupapi.dll"));
   if (!setupapi.Valid()) return SETUP_FAILED;
   UninstallOemInfProc uninstall = reinterpret_cast<UninstallOemInfProc>(
       reinterpret_cast<void *>(GetProcAddress(setupapi.Get(), "SetupUninstallOEMInfA")));
   if (!uninstall) return SETUP_FAILED;
-  char path[kAnsiPathBytes];
-  if (WideToAnsi(infPath, path, sizeof path) != 0) return SETUP_FAILED;
-  if (uninstall(path, SUOI_FORCEDELETE, nullptr)) return SETUP_SUCCESS;
+  char name[kAnsiPathBytes];
+  if (WideToAnsi(infFileName, name, sizeof name) != 0) return SETUP_FAILED;
+  if (uninstall(name, SUOI_FORCEDELETE, nullptr)) return SETUP_SUCCESS;
   switch (GetLastError()) {
     case ERROR_INF_IN_USE_BY_DEVICES: return SETUP_INF_IN_USE;
     case ERROR_NOT_AN_INSTALLED_OEM_INF: return SETUP_NOT_OEM_INF;

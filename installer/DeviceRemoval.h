@@ -17,6 +17,7 @@ int OpenDeviceByInstanceId(const wchar_t *instanceId, const SetupContext *contex
 // failed or the set held no device.
 int RemoveDevices(HDEVINFO set);
 
-// SetupUninstallOEMInfA with SUOI_FORCEDELETE: SETUP_SUCCESS,
-// SETUP_INF_IN_USE, SETUP_NOT_OEM_INF or SETUP_FAILED.
-int UninstallOemInf(const wchar_t *infPath);
+// SetupUninstallOEMInfA with SUOI_FORCEDELETE for the INF of the system's INF
+// folder named infFileName (the file name without a path, as the call takes
+// it): SETUP_SUCCESS, SETUP_INF_IN_USE, SETUP_NOT_OEM_INF or SETUP_FAILED.
+int UninstallOemInf(const wchar_t *infFileName);

@@ -6,6 +6,8 @@ vocaro_library(vocaro_installer_system
   ${CMAKE_CURRENT_LIST_DIR}/WideFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageFileCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PackageLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OwnerOnlySecurity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TemporaryFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PackageExtractor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramControl.cpp

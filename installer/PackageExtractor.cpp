@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "core/KernelHandle.h"
-#include "installer/SystemFolders.h"
+#include "installer/TemporaryFolder.h"
 #include "installer/WideFormat.h"
 
 namespace {
@@ -88,15 +88,16 @@ int DumpPackageFile(HMODULE library, int id, const wchar_t *destination) {
 }
 
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage) {
-  wchar_t installerFolder[MAX_PATH];
-  GetInstallerFolder(installerFolder);
-  return ExtractPackage(log, layout, legacyPackage, PackageLibrary(), installerFolder);
+  return ExtractPackage(log, layout, legacyPackage, PackageLibrary(), nullptr);
 }
 
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage,
-                   HMODULE library, const wchar_t *installerFolder) {
+                   HMODULE library, const wchar_t *temporaryParent) {
   const int lastId = legacyPackage ? PKG_LAST_LEGACY : PKG_LAST_VISTA7;
   CreateDirectoryW(layout.installFolder, nullptr);  // an existing folder is fine
+  // Not beside the installer: its folder may be read-only media, or one that
+  // others can write to, and the tool runs with this process's rights.
+  TemporaryFolder certificateFolder;
 
   for (int id = PKG_FIRST; id <= lastId; ++id) {
     const wchar_t *fileName = layout.FileName(id);
@@ -105,17 +106,23 @@ int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPa
     if (id <= PKG_LAST_VISTA7) {
       written = DumpPackageFile(library, id, layout.FilePath(id)) != 0;
     } else {
-      written = JoinPath(destination, installerFolder, fileName) &&
+      if (id == PKG_CERT_TOOL) certificateFolder.Create(temporaryParent);
+      written = certificateFolder.Valid() &&
+                JoinPath(destination, certificateFolder.Path(), fileName) &&
                 DumpPackageFile(library, id, destination) != 0;
     }
     if (!written) {
+      // A certificate folder made already goes with what it holds.
       LogFileResult(log, L"Dump : %ls Fail...\r\n", fileName);
       return 0;
     }
     LogFileResult(log, L"Dump : %ls OK...\r\n", fileName);
     log.PumpMessages();
     // The tool (106) was written just before the certificate (107).
-    if (id == PKG_CERTIFICATE) ImportCertificate(installerFolder);
+    if (id == PKG_CERTIFICATE) {
+      ImportCertificate(certificateFolder.Path());
+      certificateFolder.Remove();
+    }
   }
   return 1;
 }
@@ -126,11 +133,11 @@ bool FormatCertToolParameters(const wchar_t *store, const wchar_t *certificatePa
                     certificatePath, store);
 }
 
-void ImportCertificate(const wchar_t *installerFolder) {
+void ImportCertificate(const wchar_t *folder) {
   wchar_t certificate[MAX_PATH];
   wchar_t tool[MAX_PATH];
-  if (!JoinPath(certificate, installerFolder, PackageFileName(PKG_CERTIFICATE, true)) ||
-      !JoinPath(tool, installerFolder, PackageFileName(PKG_CERT_TOOL, true)))
+  if (!JoinPath(certificate, folder, PackageFileName(PKG_CERTIFICATE, true)) ||
+      !JoinPath(tool, folder, PackageFileName(PKG_CERT_TOOL, true)))
     return;
 
   // The short form keeps the command line small; without short names (a volume

@@ -13,18 +13,21 @@ int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *de
 // DumpResource of a "BIN" package file; with no library it traces and fails.
 int DumpPackageFile(HMODULE library, int id, const wchar_t *destination);
 
-// Writes the package files (101 to 105; with the 2000/XP package also 106 and
-// 107 beside the installer, then imports the certificate), one "Dump" line
-// each; stops at the first file that fails. Nonzero on success.
+// Writes the package files, one "Dump" line each: 101 to 105 into the install
+// folder; with the 2000/XP package also 106 and 107 into a folder of this
+// install's own under the temporary folder, where the certificate is then
+// imported and which goes again with both files. Stops at the first file that
+// fails. Nonzero on success.
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage);
-// The same with the library and the installer's folder given.
+// The same with the library given, and the certificate's folder made under
+// temporaryParent (the user's temporary folder when null).
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage,
-                   HMODULE library, const wchar_t *installerFolder);
+                   HMODULE library, const wchar_t *temporaryParent);
 
 // The certificate tool's parameters that add the certificate file at path to
 // the local machine's store; the path is quoted so that a blank cannot split it.
 bool FormatCertToolParameters(const wchar_t *store, const wchar_t *certificatePath,
                               wchar_t *parameters, size_t capacity);
-// Has the tool beside the installer add the certificate there to the "root"
-// and "trustedpublisher" stores, waits for it, and deletes both files.
-void ImportCertificate(const wchar_t *installerFolder);
+// Has the tool in folder add the certificate there to the "root" and
+// "trustedpublisher" stores, waits for it, and deletes both files.
+void ImportCertificate(const wchar_t *folder);

@@ -12,8 +12,8 @@ enum PackageFileId : int {
   PKG_DRIVER = 103,
   PKG_CONTROL_PANEL = 104,
   PKG_TRAY = 105,
-  PKG_CERT_TOOL = 106,    // 2000/XP package only, written beside the installer
-  PKG_CERTIFICATE = 107,  // 2000/XP package only, written beside the installer
+  PKG_CERT_TOOL = 106,    // 2000/XP package only, written to a temporary folder
+  PKG_CERTIFICATE = 107,  // 2000/XP package only, written to a temporary folder
 };
 constexpr int PKG_FIRST = PKG_INF;
 constexpr int PKG_LAST_VISTA7 = PKG_TRAY;

@@ -21,7 +21,10 @@ void RemovePackageInf(SetupHost &host, const wchar_t *fileName) {
   wchar_t path[MAX_PATH] = {};
   GetInfPath(fileName, path);
   bool ok = true;
-  if (UninstallOemInf(path) != SETUP_SUCCESS) {
+  // The system takes the bare file name and refuses a path; it removes the
+  // INF with its companion files and, on Vista and later, the driver store's
+  // copy of the package.
+  if (UninstallOemInf(fileName) != SETUP_SUCCESS) {
     // The system would not take it (Windows 2000 lacks the call): delete the
     // INF and its precompiled companion ourselves.
     DeleteFileW(path);

@@ -159,7 +159,7 @@ TEST_CASE("a package library without an id, or cut short, fails at that file and
     REQUIRE(folder.CopyFromTests(c.library, kLibrary));
     Outcome outcome;
     {
-      InstallerRun run(folder.Path(), false);
+      InstallerRun run(folder.Path(), InstallerRun::InstallerOnly);
       outcome = ClickThrough(run);
     }
     CheckFailedAt(outcome, c.failedId);

@@ -1,7 +1,8 @@
 // tests/installer/CertificateImportTest.cpp
 // The Windows 2000/XP package (run in the Windows XP prefix): seven files,
 // the publisher certificate in the local machine's "root" and
-// "trustedpublisher" stores, the tool and the certificate file gone again;
+// "trustedpublisher" stores, the tool and the certificate file gone again
+// with the temporary folder they were written to;
 // and the stand-in certificate tool on its own.
 #include <doctest/doctest.h>
 #include <windows.h>
@@ -118,12 +119,13 @@ TEST_CASE("the 2000/XP package: seven Dump lines, the certificate imported, tool
 
   DataFile library(L"VocaroRes2000XP.dll");
   REQUIRE(library.get());
-  // A blank in the installer's folder: the quoted path keeps the argument whole.
-  ScratchFolder root(L"xp setup");
+  ScratchFolder root(L"xp-setup");
+  // A blank in the temporary folder: the quoted path keeps the argument whole.
+  ScratchFolder temp(L"xp temp");
   PackageLayout layout(OS_WINXP, false, root.path.c_str(), root.path.c_str());
   RecordingLog log;
 
-  CHECK(ExtractPackage(log, layout, true, library.get(), root.path.c_str()) != 0);
+  CHECK(ExtractPackage(log, layout, true, library.get(), temp.path.c_str()) != 0);
   CHECK(log.lines == std::vector<std::wstring>{
                          L"Dump : QX4410_2000XP.inf OK...\r\n", L"Dump : vocaro.cat OK...\r\n",
                          L"Dump : Vocaro.sys OK...\r\n", L"Dump : VocaroCPL.exe OK...\r\n",
@@ -139,8 +141,10 @@ TEST_CASE("the 2000/XP package: seven Dump lines, the certificate imported, tool
     CAPTURE(std::string(store, store + wcslen(store)));
     CHECK(InMachineStore(store, der));
   }
-  CHECK_FALSE(systest::FileExists(root.Path(L"CertMgr.exe")));
-  CHECK_FALSE(systest::FileExists(root.Path(L"orvancodesign.cer")));
+  // The tool and the certificate went with their folder; nothing came beside
+  // the installer.
+  CHECK(systest::FolderEntries(temp.path).empty());
+  CHECK(systest::FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
   RemoveFromStores(der);
 }
 

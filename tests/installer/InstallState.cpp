@@ -1,25 +1,19 @@
 // tests/installer/InstallState.cpp
 #include "InstallState.h"
 
+#include <psapi.h>
 #include <setupapi.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
 #include <wincrypt.h>
 #include <initializer_list>
 #include "InfStore.h"
+#include "InstallerRun.h"
 #include "StandinClient.h"
 
 namespace {
 
 const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-std::wstring OwnFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return L"";
-  std::wstring text(path);
-  return text.substr(0, text.find_last_of(L'\\'));
-}
 
 }  // namespace
 
@@ -109,6 +103,15 @@ void EndProcesses(const wchar_t *exeName) {
   });
 }
 
+std::wstring ProcessImagePath(DWORD processId) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  if (!process) return L"";
+  wchar_t path[MAX_PATH] = {};
+  DWORD length = GetModuleFileNameExW(process, nullptr, path, MAX_PATH);
+  CloseHandle(process);
+  return std::wstring(path, length < MAX_PATH ? length : 0);
+}
+
 bool DeviceKnown(const wchar_t *instanceId) {
   HDEVINFO set = SetupDiCreateDeviceInfoList(nullptr, nullptr);
   if (set == INVALID_HANDLE_VALUE) return false;
@@ -196,9 +199,30 @@ bool CertificateInMachineStore(const std::vector<unsigned char> &certificate,
   return found;
 }
 
+void RemoveCertificateFromMachineStore(const std::vector<unsigned char> &certificate,
+                                       const wchar_t *store) {
+  if (certificate.empty()) return;
+  PCCERT_CONTEXT wanted = CertCreateCertificateContext(
+      X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, certificate.data(),
+      static_cast<DWORD>(certificate.size()));
+  if (!wanted) return;
+  // The registry store itself: Wine's system store is a collection over it,
+  // and a deletion through the collection does not reach the registry.
+  HCERTSTORE handle = CertOpenStore(CERT_STORE_PROV_SYSTEM_REGISTRY_W, 0, 0,
+                                    CERT_SYSTEM_STORE_LOCAL_MACHINE | CERT_STORE_OPEN_EXISTING_FLAG,
+                                    store);
+  if (handle) {
+    PCCERT_CONTEXT match = CertFindCertificateInStore(
+        handle, X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, 0, CERT_FIND_EXISTING, wanted, nullptr);
+    if (match) CertDeleteCertificateFromStore(match);  // frees the context
+    CertCloseStore(handle, 0);
+  }
+  CertFreeCertificateContext(wanted);
+}
+
 std::vector<unsigned char> PackageResource(const wchar_t *library, int id) {
   std::vector<unsigned char> bytes;
-  std::wstring path = OwnFolder() + L"\\" + library;
+  std::wstring path = ShippedFile(library);
   HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!module) return bytes;
   HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), L"BIN");

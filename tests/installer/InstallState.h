@@ -23,6 +23,8 @@ bool CreateRunKey();
 // Processes of the prefix with this executable name, and ending them all.
 int CountProcesses(const wchar_t *exeName);
 void EndProcesses(const wchar_t *exeName);
+// The full path of the program a process runs, or empty.
+std::wstring ProcessImagePath(DWORD processId);
 
 // The headsets known to the system (attached or not), and their removal.
 bool DeviceKnown(const wchar_t *instanceId);
@@ -37,6 +39,9 @@ void DeleteDriverService();
 // True when the certificate is in the local machine's system store of that name.
 bool CertificateInMachineStore(const std::vector<unsigned char> &certificate,
                                const wchar_t *store);
+// Takes the certificate out of that store again.
+void RemoveCertificateFromMachineStore(const std::vector<unsigned char> &certificate,
+                                       const wchar_t *store);
 // The bytes of a "BIN" resource of a library beside this test.
 std::vector<unsigned char> PackageResource(const wchar_t *library, int id);
 

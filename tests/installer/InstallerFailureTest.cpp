@@ -32,7 +32,8 @@ struct ClickedRun {
   InstallerRun::Box box;
   std::wstring button;
   bool boxShown = false;
-  ClickedRun(bool withLibraries = true) : run(kRunFolder, withLibraries) {
+  explicit ClickedRun(InstallerRun::Files files = InstallerRun::WithLibraries)
+      : run(kRunFolder, files) {
     std::vector<InstallerSnapshot> seen;
     REQUIRE(run.WaitReady(seen));
     button = run.ButtonText();
@@ -65,7 +66,7 @@ struct CleanMachine {
 
 TEST_CASE("without its resource library the install fails at the INF") {
   CleanMachine machine;
-  ClickedRun clicked(false);
+  ClickedRun clicked(InstallerRun::InstallerOnly);
   CHECK(clicked.button == L"Install");
   REQUIRE(clicked.boxShown);
   CHECK(clicked.box.text == kFailed);

@@ -1,41 +1,97 @@
-// The real installer from end to end on a machine with both headsets
-// registered: the checks, an install, a second run that uninstalls. Built
-// for the Windows 7 prefix and, with INSTALLER_TEST_XP, for the Windows XP one.
+// The main job from end to end in a prefix of one Windows version, the row
+// of the table below that INSTALLER_TEST_VERSION names (one test per row,
+// each in a prefix of its own): the checks with that version's description,
+// the package it picks, the install with its "Dump" lines, the driver
+// service and the files, on 2000/XP the certificate import; the headset
+// plugged in and the tray's push; the control panel opened from the tray's
+// "Settings" and a click on Boost Volume pushed; a second run that
+// uninstalls and leaves nothing of the package. The XP row runs the
+// installer from read-only media (tests/installer/readonly-media makes them).
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 #include "InfStore.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
-#include "WideText.h"
+#include "PanelHarness.h"
 #include "StandinClient.h"
+#include "SystemTestSupport.h"
+#include "tests/tray/TrayTestSupport.h"
+#include "WideText.h"
 
 namespace {
 
-#ifdef INSTALLER_TEST_XP
-constexpr bool kLegacy = true;
-const wchar_t kVersionLine[] = L"Check Version : Windows 2000 | XP (32 Bits )\r\n";
-const wchar_t kLibrary[] = L"VocaroRes2000XP.dll";
-#else
-constexpr bool kLegacy = false;
-const wchar_t kVersionLine[] = L"Check Version : Windows Vista | 7 (32 Bits )\r\n";
-const wchar_t kLibrary[] = L"VocaroResVista7x86.dll";
-#endif
+// What a Windows version is in Wine's prefix and what the installer makes of it.
+struct VersionCase {
+  const wchar_t *name;  // Wine's name of the version (HKCU\Software\Wine Version)
+  DWORD major, minor;   // what GetVersionExW reports there
+  bool legacy;          // the 2000/XP package, else the Vista/7 one
+  bool readOnlyMedia;   // the installer runs from a folder that cannot be written
+};
+
+const VersionCase kVersions[] = {
+    {L"win2k", 5, 0, true, false},
+    {L"winxp", 5, 1, true, true},
+    {L"vista", 6, 0, false, false},
+    {L"win7", 6, 1, false, false},
+    {L"win8", 6, 2, false, false},
+    // Windows 8.1 and later report 6.2 to a program whose manifest names no
+    // later system, and the installer's names none.
+    {L"win10", 6, 2, false, false},
+};
+
+const VersionCase &Version() {
+  for (const VersionCase &version : kVersions)
+    if (std::wstring(version.name) == INSTALLER_TEST_VERSION) return version;
+  FAIL("no row for the version " << std::wstring(INSTALLER_TEST_VERSION));
+  return kVersions[0];
+}
 
 const wchar_t kRunFolder[] = L"C:\\vocaro-flow";
-const wchar_t kDone[] = L"Install / Uninstall operation Success!";
 
-std::wstring CheckLog(bool installed, bool deviceFound) {
-  return std::wstring(kVersionLine) + L"Check OS : OK.\r\n" +
+std::wstring Environment(const wchar_t *name) {
+  wchar_t value[MAX_PATH] = {};
+  DWORD n = GetEnvironmentVariableW(name, value, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? value : L"";
+}
+
+// The medium and the writable folder behind it, as readonly-media names them.
+struct Media {
+  std::wstring folder = Environment(L"VOCARO_MEDIA");
+  std::wstring stage = Environment(L"VOCARO_MEDIA_STAGE");
+  bool Given() const { return !folder.empty() && !stage.empty(); }
+};
+
+std::vector<std::wstring> SortedInstallerFiles() {
+  std::vector<std::wstring> files = InstallerFiles();
+  std::sort(files.begin(), files.end());
+  return files;
+}
+const wchar_t kDone[] = L"Install / Uninstall operation Success!";
+const wchar_t kPanelCaption[] = L"VocaroCPL - Control Panel For Vocaro";
+
+std::wstring VersionLine(const VersionCase &version) {
+  return version.legacy ? L"Check Version : Windows 2000 | XP (32 Bits )\r\n"
+                        : L"Check Version : Windows Vista | 7 (32 Bits )\r\n";
+}
+
+const wchar_t *Library(const VersionCase &version) {
+  return version.legacy ? L"VocaroRes2000XP.dll" : L"VocaroResVista7x86.dll";
+}
+
+std::wstring CheckLog(const VersionCase &version, bool installed, bool deviceFound) {
+  return VersionLine(version) + L"Check OS : OK.\r\n" +
          (installed ? L"Check Driver Packet : Installed.\r\n"
                     : L"Check Driver Packet : Not Install.\r\n") +
          (deviceFound ? L"Check Decvice : Found.\r\n" : L"Check Decvice : Not Found.\r\n");
 }
 
-std::wstring DumpLines() {
-  std::vector<std::wstring> names = PackageFileNames(kLegacy);
-  if (kLegacy) {
+std::wstring DumpLines(const VersionCase &version) {
+  std::vector<std::wstring> names = PackageFileNames(version.legacy);
+  if (version.legacy) {
     names.push_back(L"CertMgr.exe");
     names.push_back(L"orvancodesign.cer");
   }
@@ -58,63 +114,138 @@ bool InOrder(const std::vector<InstallerSnapshot> &seen, const std::vector<int> 
   return next == positions.size();
 }
 
-bool DriverGotActivate() {
-  std::vector<StandinRequest> requests;
-  if (standin::ReadLog(requests) != L"") return false;
-  for (const StandinRequest &r : requests)
-    if (r.code == STANDIN_IOCTL_ACTIVATE) return true;
-  return false;
-}
-
 std::string AnsiText(const std::vector<unsigned char> &bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+std::wstring TempFolder() {
+  wchar_t temp[MAX_PATH];
+  DWORD n = GetTempPathW(MAX_PATH, temp);
+  return n > 0 && n < MAX_PATH ? std::wstring(temp, n - 1) : L"";
+}
+
+struct WindowSearch {
+  DWORD process;
+  const wchar_t *className;
+  HWND found;
+};
+
+BOOL CALLBACK FindWindowOfClass(HWND window, LPARAM context) {
+  WindowSearch &search = *reinterpret_cast<WindowSearch *>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (owner != search.process || std::wstring(name) != search.className) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+// The tray's hidden window that the notification area calls back.
+HWND TrayCallbackWindow(DWORD process) {
+  WindowSearch search = {process, L"VocaroFrameworkWindow", nullptr};
+  EnumWindows(FindWindowOfClass, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The push of the stored settings with nothing stored (both switches off).
+std::string DefaultsPush() {
+  return traytest::Describe({traytest::SetEffects(0), traytest::Activate()});
+}
+
+// The push of a click that switches Boost Volume on over the defaults.
+std::string BoostOnPush() {
+  return traytest::Describe({traytest::SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}),
+                             traytest::SetEffects(0x4), traytest::Activate()});
+}
+
 }  // namespace
 
-TEST_CASE("install from end to end, then a second run uninstalls") {
+TEST_CASE("the prefix reports its row's Windows version, 32-bit") {
+  const VersionCase &version = Version();
+  OSVERSIONINFOW info = {};
+  info.dwOSVersionInfoSize = sizeof info;
+  REQUIRE(GetVersionExW(&info));
+  CHECK(info.dwMajorVersion == version.major);
+  CHECK(info.dwMinorVersion == version.minor);
+  CHECK(info.dwPlatformId == DWORD(VER_PLATFORM_WIN32_NT));
+}
+
+TEST_CASE("install, plug in, the tray's push, the control panel from Settings, then uninstall") {
+  const VersionCase &version = Version();
   ClearInstallation();
   DeleteDriverService();
+  traytest::DeleteStore();
   REQUIRE(standin::RegisterHeadsets() == L"");
   const std::wstring folder = InstallFolder();
+  std::vector<unsigned char> certificate;
+  if (version.legacy) {
+    certificate = PackageResource(Library(version), 107);
+    REQUIRE(!certificate.empty());
+    for (const wchar_t *store : {L"root", L"trustedpublisher"})
+      RemoveCertificateFromMachineStore(certificate, store);
+  }
+
+  // The installer's folder: on read-only media the files are placed behind
+  // the medium, which shows them and cannot be written.
+  const Media media;
+  REQUIRE_MESSAGE(media.Given() == version.readOnlyMedia,
+                  "the XP case runs through tests/installer/readonly-media, the others do not");
+  const std::wstring runFolder = media.Given() ? media.folder : kRunFolder;
+  const InstallerRun::Files files = media.Given() ? InstallerRun::AlreadyThere
+                                                  : InstallerRun::WithLibraries;
+  if (media.Given()) {
+    for (const std::wstring &file : InstallerFiles())
+      REQUIRE(CopyFileW(ShippedFile(file.c_str()).c_str(), (media.stage + L"\\" + file).c_str(),
+                        FALSE));
+    REQUIRE(systest::FolderEntries(media.folder) == SortedInstallerFiles());
+    HANDLE written = CreateFileW((media.folder + L"\\written.txt").c_str(), GENERIC_WRITE, 0,
+                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (written != INVALID_HANDLE_VALUE) CloseHandle(written);
+    REQUIRE_MESSAGE(written == INVALID_HANDLE_VALUE, "the medium can be written");
+  }
+  const std::vector<std::wstring> tempBefore = systest::FolderEntries(TempFolder());
 
   // First run: the checks, then Install.
   {
-    InstallerRun run(kRunFolder);
+    InstallerRun run(runFolder, files);
     REQUIRE(run.Started());
     std::vector<InstallerSnapshot> seen;
     REQUIRE(run.WaitReady(seen));
     CHECK(InOrder(seen, {25, 50, 75, 100}));
     // The first tick only moves the bar; each later one adds its lines first.
     CHECK(LogAt(seen, 25) == L"");
-    CHECK(LogAt(seen, 50) == std::wstring(kVersionLine) + L"Check OS : OK.\r\n");
+    CHECK(LogAt(seen, 50) == VersionLine(version) + L"Check OS : OK.\r\n");
     CHECK(LogAt(seen, 75) ==
-          std::wstring(kVersionLine) + L"Check OS : OK.\r\nCheck Driver Packet : Not Install.\r\n");
-    CHECK(run.Log() == CheckLog(false, true));
+          VersionLine(version) + L"Check OS : OK.\r\nCheck Driver Packet : Not Install.\r\n");
+    CHECK(run.Log() == CheckLog(version, false, true));
     CHECK(run.Progress() == 100);
     CHECK(run.ButtonText() == L"Install");
     CHECK(run.ButtonEnabled());
     CHECK(run.GroupText() == L"Process Status");
+    // The read-only log takes no tab stop: neither the focus nor a caret is there.
+    CHECK(run.Focus() != run.Control(1002));
+    CHECK(run.CaretWindow() != run.Control(1002));
 
     run.Click();
     InstallerRun::Box box;
     REQUIRE(run.WaitMessageBox(box, 90000));
-    CHECK(box.text == kDone);
+    CHECK(box.text == std::wstring(kDone));
     CHECK(box.position == 100);
-    CHECK(box.log == CheckLog(false, true) + L"Installing .... \r\n" + DumpLines());
+    CHECK(box.log == CheckLog(version, false, true) + L"Installing .... \r\n" + DumpLines(version));
     CHECK(run.WaitExit());
-    if (kLegacy) {
-      CHECK_FALSE(FileExists(std::wstring(kRunFolder) + L"\\CertMgr.exe"));
-      CHECK_FALSE(FileExists(std::wstring(kRunFolder) + L"\\orvancodesign.cer"));
-    }
+    // Nothing came beside the installer: its folder holds what was placed.
+    CHECK(systest::FolderEntries(runFolder) == SortedInstallerFiles());
   }
+  // The certificate tool's folder went with the tool.
+  CHECK(systest::FolderEntries(TempFolder()) == tempBefore);
 
-  for (const std::wstring &name : PackageFileNames(kLegacy)) {
-    CAPTURE(name.size());
+  for (const std::wstring &name : PackageFileNames(version.legacy)) {
+    CAPTURE(name);
     CHECK(FileExists(folder + name));
   }
   // Wine keeps the INF's own name in the store (Windows would name it oemN.inf).
-  CHECK(FileExists(StorePath(PackageFileNames(kLegacy)[0])));
+  CHECK(FileExists(StorePath(PackageFileNames(version.legacy)[0])));
   for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK(DeviceService(id) == L"Vocaro");
   std::wstring binary = ServiceBinaryPath(L"Vocaro");
   CHECK(binary.find(L"drivers\\Vocaro.sys") != std::wstring::npos);
@@ -122,52 +253,79 @@ TEST_CASE("install from end to end, then a second run uninstalls") {
   CHECK(ReadStartupEntry(entry));
   CHECK(entry == L"\"" + folder + L"VocaroTray.exe\"");
   CHECK(WaitUntil([] { return CountProcesses(L"VocaroTray.exe") == 1; }, 10000));
-  if (kLegacy) {
-    std::vector<unsigned char> certificate = PackageResource(kLibrary, 107);
-    REQUIRE(!certificate.empty());
+  const DWORD tray = traytest::FindTrayProcess();
+  REQUIRE(tray != 0);
+  CHECK(ProcessImagePath(tray) == folder + L"VocaroTray.exe");
+  if (version.legacy) {
     CHECK(CertificateInMachineStore(certificate, L"root"));
     CHECK(CertificateInMachineStore(certificate, L"trustedpublisher"));
   }
 
   // Wine installs the service but does not start it for a USB device:
-  // starting it plugs the headset in, and the tray pushes the settings.
+  // starting it plugs the headset in; the tray shows its icon and pushes.
   REQUIRE(standin::Plug() == L"");
-  CHECK(WaitUntil(DriverGotActivate, 15000));
+  HWND callback = nullptr;
+  CHECK(WaitUntil(
+      [&callback, tray] {
+        callback = TrayCallbackWindow(tray);
+        return callback != nullptr && traytest::IconShown(callback);
+      },
+      15000));
+  CHECK(traytest::Describe(traytest::WaitForPush(15000)) == DefaultsPush());
+
+  // The tray's menu, then "Settings" (its first item): the installed control
+  // panel opens; a click on Boost Volume is stored and sent.
+  REQUIRE(callback != nullptr);
+  traytest::PostCallback(callback, WM_RBUTTONDOWN);
+  HWND menu = traytest::WaitForMenu(10000);
+  REQUIRE(menu != nullptr);
+  traytest::PressKeys(menu, {VK_DOWN, VK_RETURN});
+  CHECK(traytest::WaitForNoMenu());
+  HWND panel = nullptr;
+  REQUIRE(WaitUntil(
+      [&panel] {
+        panel = FindWindowW(nullptr, kPanelCaption);
+        return panel != nullptr && IsWindowVisible(panel);
+      },
+      15000));
+  DWORD panelProcess = 0;
+  GetWindowThreadProcessId(panel, &panelProcess);
+  CHECK(ProcessImagePath(panelProcess) == folder + L"VocaroCPL.exe");
+  REQUIRE(standin::ClearLog() == L"");
+  const panel_test::Point boost = panel_test::BoostTogglePoint();
+  panel_test::Click(GetDlgItem(panel, 1000), boost.x, boost.y);
+  CHECK(traytest::Describe(traytest::WaitForPush(10000)) == BoostOnPush());
+  CHECK(traytest::StoredTextOr(L"Enable") == L"1");
 
   // The store as Windows would have it: the package INF also as oemN.inf.
   InfStoreFixture store;
-  store.Add(L"oem9801.inf", AnsiText(PackageResource(kLibrary, 101)));
-  // The control panel runs too; the uninstall stops it with the tray.
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION panel = {};
-  std::wstring panelPath = folder + L"VocaroCPL.exe";
-  std::wstring commandLine = L"\"" + panelPath + L"\"";
-  if (CreateProcessW(panelPath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                     folder.c_str(), &startup, &panel)) {
-    CloseHandle(panel.hThread);
-    CloseHandle(panel.hProcess);
-  }
+  store.Add(L"oem9801.inf", AnsiText(PackageResource(Library(version), 101)));
 
-  // Second run: the package is found, Uninstall is offered and removes it all.
+  // Second run, with the control panel still open: the package is found,
+  // Uninstall is offered and removes it all, stopping the panel and the tray.
   {
-    InstallerRun run(kRunFolder);
+    InstallerRun run(runFolder, files);
     std::vector<InstallerSnapshot> seen;
     REQUIRE(run.WaitReady(seen));
-    CHECK(run.Log() == CheckLog(true, true));
+    CHECK(run.Log() == CheckLog(version, true, true));
     CHECK(run.ButtonText() == L"Uninstall");
     CHECK(run.ButtonEnabled());
     run.Click();
     InstallerRun::Box box;
     REQUIRE(run.WaitMessageBox(box, 90000));
-    CHECK(box.text == kDone);
+    CHECK(box.text == std::wstring(kDone));
     CHECK(box.position == 100);
-    CHECK(box.log == CheckLog(true, true) + L"Installing .... \r\nDel : oem9801.inf ...OK");
+    CHECK(box.log ==
+          CheckLog(version, true, true) + L"Installing .... \r\nDel : oem9801.inf ...OK");
     CHECK(run.WaitExit());
+    CHECK(systest::FolderEntries(runFolder) == SortedInstallerFiles());
   }
+  // The system removed the INF by its file name: Wine's call leaves the PNF,
+  // which Windows removes with it (the installer's own deletion takes both).
   CHECK_FALSE(FileExists(StorePath(L"oem9801.inf")));
-  CHECK_FALSE(FileExists(StorePath(L"oem9801.PNF")));
-  for (const std::wstring &name : PackageFileNames(kLegacy)) CHECK_FALSE(FileExists(folder + name));
+  CHECK(FileExists(StorePath(L"oem9801.PNF")));
+  for (const std::wstring &name : PackageFileNames(version.legacy))
+    CHECK_FALSE(FileExists(folder + name));
   CHECK_FALSE(FileExists(folder));
   CHECK_FALSE(ReadStartupEntry(entry));
   CHECK(CountProcesses(L"VocaroTray.exe") == 0);
@@ -175,5 +333,9 @@ TEST_CASE("install from end to end, then a second run uninstalls") {
   for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK_FALSE(DeviceKnown(id));
 
   ClearInstallation();
+  traytest::DeleteStore();
+  if (media.Given())
+    for (const std::wstring &file : InstallerFiles())
+      DeleteFileW((media.stage + L"\\" + file).c_str());
   REQUIRE(standin::RegisterHeadsets() == L"");
 }

@@ -7,18 +7,6 @@ namespace {
 
 const wchar_t kDialogCaption[] = L"Vocaro Install Tool";
 const wchar_t kBoxCaption[] = L"VocaroInstaller";
-const wchar_t *const kLibraries[] = {L"VocaroRes2000XP.dll", L"VocaroResVista7x86.dll",
-                                     L"VocaroResVista7x64.dll"};
-
-// The release folder of the build, where the installer and its libraries
-// are taken from, so that what the tests install is what ships. It is a
-// folder of the Linux build tree, which Wine shows on Z:.
-std::wstring ReleaseFolder() {
-  std::wstring path = L"Z:";
-  for (const char *c = VOCARO_RELEASE_DIR; *c; ++c)
-    path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
-  return path;
-}
 
 std::wstring WindowText(HWND window) {
   if (!window) return L"";
@@ -49,15 +37,33 @@ BOOL CALLBACK FindBox(HWND window, LPARAM context) {
 
 }  // namespace
 
-InstallerRun::InstallerRun(const std::wstring &folder, bool withLibraries) : folder_(folder) {
-  CreateDirectoryW(folder_.c_str(), nullptr);
-  std::wstring source = ReleaseFolder();
-  std::vector<std::wstring> files = {L"VocaroInstaller.exe"};
-  if (withLibraries)
-    for (const wchar_t *library : kLibraries) files.push_back(library);
-  for (const std::wstring &file : files) {
+// The release folder of the build, where the installer and its libraries
+// are taken from, so that what the tests install is what ships. It is a
+// folder of the Linux build tree, which Wine shows on Z:.
+std::wstring ShippedFolder() {
+  std::wstring path = L"Z:";
+  for (const char *c = VOCARO_RELEASE_DIR; *c; ++c)
+    path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+  return path;
+}
+
+std::wstring ShippedFile(const wchar_t *name) { return ShippedFolder() + L"\\" + name; }
+
+const std::vector<std::wstring> &InstallerFiles() {
+  static const std::vector<std::wstring> files = {L"VocaroInstaller.exe", L"VocaroRes2000XP.dll",
+                                                  L"VocaroResVista7x86.dll",
+                                                  L"VocaroResVista7x64.dll"};
+  return files;
+}
+
+InstallerRun::InstallerRun(const std::wstring &folder, Files files) : folder_(folder) {
+  if (files != AlreadyThere) ownsFolder_ = CreateDirectoryW(folder_.c_str(), nullptr) != 0;
+  size_t count = files == WithLibraries ? InstallerFiles().size() : files == InstallerOnly ? 1 : 0;
+  for (size_t i = 0; i < count; ++i) {
+    const std::wstring &file = InstallerFiles()[i];
     std::wstring target = folder_ + L"\\" + file;
-    if (CopyFileW((source + L"\\" + file).c_str(), target.c_str(), FALSE)) copied_.push_back(target);
+    if (CopyFileW(ShippedFile(file.c_str()).c_str(), target.c_str(), FALSE))
+      copied_.push_back(target);
   }
   std::wstring program = folder_ + L"\\VocaroInstaller.exe";
   STARTUPINFOW startup = {};
@@ -89,7 +95,7 @@ InstallerRun::~InstallerRun() {
     CloseHandle(process_);
   }
   for (const std::wstring &file : copied_) DeleteFileW(file.c_str());
-  RemoveDirectoryW(folder_.c_str());
+  if (ownsFolder_) RemoveDirectoryW(folder_.c_str());
 }
 
 HWND InstallerRun::WaitDialog(DWORD ms) {
@@ -107,6 +113,22 @@ HWND InstallerRun::WaitDialog(DWORD ms) {
 }
 
 HWND InstallerRun::Control(int id) const { return dialog_ ? GetDlgItem(dialog_, id) : nullptr; }
+
+namespace {
+GUITHREADINFO ThreadInfo(HWND dialog) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!dialog || !GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info)) {
+    GUITHREADINFO none = {};
+    return none;
+  }
+  return info;
+}
+}  // namespace
+
+HWND InstallerRun::Focus() const { return ThreadInfo(dialog_).hwndFocus; }
+
+HWND InstallerRun::CaretWindow() const { return ThreadInfo(dialog_).hwndCaret; }
 
 std::wstring InstallerRun::Log() const { return WindowText(Control(1002)); }
 

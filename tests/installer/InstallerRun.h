@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// Where the whole-program tests take the installer and its three resource
+// libraries from: the one place that names that folder, the build's release
+// folder.
+std::wstring ShippedFolder();
+// ShippedFolder() + "\\" + name.
+std::wstring ShippedFile(const wchar_t *name);
+// The installer and its three resource libraries, by file name.
+const std::vector<std::wstring> &InstallerFiles();
+
 // The log and the bar as seen at one moment.
 struct InstallerSnapshot {
   int position;
@@ -15,11 +24,17 @@ struct InstallerSnapshot {
 
 class InstallerRun {
  public:
-  // Copies the installer (and, unless told otherwise, its three resource
-  // libraries) from the build's release folder into folder and starts it there.
-  explicit InstallerRun(const std::wstring &folder, bool withLibraries = true);
+  // What the run puts into its folder before it starts the installer there.
+  enum Files {
+    WithLibraries,  // the installer and its three libraries
+    InstallerOnly,  // the installer alone
+    AlreadyThere,   // nothing: the folder holds them (read-only media)
+  };
+  // Copies the files from ShippedFolder() into folder and starts the
+  // installer there.
+  explicit InstallerRun(const std::wstring &folder, Files files = WithLibraries);
   // Closes what the installer still shows, ends it if it runs, and removes
-  // the copied files and the folder.
+  // the copied files and a folder it made.
   ~InstallerRun();
   InstallerRun(const InstallerRun &) = delete;
   InstallerRun &operator=(const InstallerRun &) = delete;
@@ -29,6 +44,12 @@ class InstallerRun {
 
   // The dialog, once it is shown; null when it did not come within ms.
   HWND WaitDialog(DWORD ms = 20000);
+  // A control of the dialog by id; null before the dialog is shown.
+  HWND Control(int id) const;
+  // The window that has the keyboard focus in the dialog's thread, and the
+  // one that shows a caret there (null when none).
+  HWND Focus() const;
+  HWND CaretWindow() const;
   std::wstring Log() const;
   int Progress() const;
   std::wstring ButtonText() const;
@@ -54,9 +75,8 @@ class InstallerRun {
   bool WaitExit(DWORD ms = 20000);
 
  private:
-  HWND Control(int id) const;
-
   std::wstring folder_;
+  bool ownsFolder_ = false;
   std::vector<std::wstring> copied_;
   HANDLE process_ = nullptr;
   DWORD processId_ = 0;

@@ -112,7 +112,8 @@ TEST_CASE("ExtractPackage on Vista/7 writes five files with five Dump lines") {
   CHECK(log.lines == kVista7Lines);
   CHECK(log.pumps == 5);
   CheckInstalledFiles(layout);
-  CHECK_FALSE(systest::FileExists(root.Path(L"CertMgr.exe")));
+  // No certificate folder for the Vista/7 package.
+  CHECK(systest::FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
 
   // Files of an earlier installation are written anew.
   REQUIRE(systest::WriteBytes(layout.trayPath, {1, 2, 3}));
@@ -183,8 +184,22 @@ TEST_CASE("ExtractPackage stops at a file the library lacks; the files before it
   expected.push_back(L"Dump : CertMgr.exe Fail...\r\n");
   CHECK(log.lines == expected);
   CheckInstalledFiles(layout);
-  CHECK_FALSE(systest::FileExists(root.Path(L"CertMgr.exe")));
-  CHECK_FALSE(systest::FileExists(root.Path(L"orvancodesign.cer")));
+  // The folder made for the tool went again.
+  CHECK(systest::FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
+}
+
+TEST_CASE("a certificate folder that cannot be made fails the 2000/XP package at the tool") {
+  DataFile library(L"VocaroRes2000XP.dll");
+  REQUIRE(library.get());
+  ScratchFolder root(L"extract-notemp");
+  PackageLayout layout(OS_WINXP, false, root.path.c_str(), root.path.c_str());
+  RecordingLog log;
+  const std::wstring absent = root.Path(L"absent");
+  CHECK(ExtractPackage(log, layout, true, library.get(), absent.c_str()) == 0);
+  REQUIRE(log.lines.size() == 6);
+  CHECK(log.lines[4] == L"Dump : VocaroTray.exe OK...\r\n");
+  CHECK(log.lines[5] == L"Dump : CertMgr.exe Fail...\r\n");
+  CHECK(systest::FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
 }
 
 TEST_CASE("ExtractPackage stops at a program file in use") {

@@ -56,7 +56,7 @@ TEST_CASE("the layout of each system: library, INF and paths") {
   }
 }
 
-TEST_CASE("the install-folder path of each package file; none for the two beside the installer") {
+TEST_CASE("the install-folder path of each package file; none for the tool and the certificate") {
   PackageLayout layout(OS_WIN7, false, L"C:\\setup", L"D:\\Apps\\");
   CHECK(std::wstring(layout.installFolder) == L"D:\\Apps\\Vocaro\\");
   CHECK(layout.FilePath(PKG_INF) == layout.infPath);

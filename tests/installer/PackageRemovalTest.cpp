@@ -70,8 +70,9 @@ TEST_CASE("several package INFs are all removed, each with its Del text, on one 
     CHECK(host.log.find(std::wstring(L"Del : ") + name + L" ...OK") != std::wstring::npos);
     CHECK_FALSE(FileExists(StorePath(name)));
   }
-  CHECK_FALSE(FileExists(StorePath(L"oem9711.PNF")));
-  CHECK_FALSE(FileExists(StorePath(L"oem9712.PNF")));
+  // The system took each by its file name: under Wine its PNF stays.
+  CHECK(FileExists(StorePath(L"oem9711.PNF")));
+  CHECK(FileExists(StorePath(L"oem9712.PNF")));
   CHECK(host.log.size() == 3 * std::wstring(L"Del : oem9711.inf ...OK").size());
   CHECK(host.log.find(L"\r\n") == std::wstring::npos);
   CHECK(FileExists(StorePath(L"oem9714.inf")));
@@ -79,16 +80,56 @@ TEST_CASE("several package INFs are all removed, each with its Del text, on one 
   CHECK_FALSE(host.installed);
 }
 
-TEST_CASE("an INF whose companion file cannot be deleted is reported with Fail") {
+TEST_CASE("the system is given the INF's file name; its own deletion follows only a refusal") {
+  // The call takes the file name and refuses a path. Under Wine it deletes the
+  // INF alone (Windows takes the PNF and the driver store's copy too), so a
+  // PNF left behind shows that the system removed the INF, and a PNF gone
+  // that the fallback did.
+  enum Pnf { PnfFile, PnfFolder };
+  struct Case {
+    const char *label;
+    bool infHeld;  // open elsewhere without delete sharing: neither can delete it
+    Pnf pnf;
+    const wchar_t *text;
+    bool infStays, pnfStays;
+  };
+  const Case cases[] = {
+      {"the system removes it", false, PnfFile, L"Del : oem9721.inf ...OK", false, true},
+      {"refused, the companion deleted", true, PnfFile, L"Del : oem9721.inf ...OK", true, false},
+      // A folder of the companion's name cannot be deleted as a file.
+      {"refused, the companion stays", true, PnfFolder, L"Del : oem9721.inf ...Fail", true, true},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(std::string(c.label));
+    RemoveStoreInfsMentioning("orvan");
+    InfStoreFixture store;
+    store.Add(L"oem9721.inf", InfText("orvan", "MEDIA"), c.pnf == PnfFile);
+    if (c.pnf == PnfFolder) REQUIRE(CreateDirectoryW(StorePath(L"oem9721.PNF").c_str(), nullptr));
+    HANDLE holder = INVALID_HANDLE_VALUE;
+    if (c.infHeld) {
+      holder = CreateFileW(StorePath(L"oem9721.inf").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      REQUIRE(holder != INVALID_HANDLE_VALUE);
+    }
+    FakeSetupHost host(true);
+    RemovePackageInf(host, L"oem9721.inf");
+    if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
+    CHECK(host.log == c.text);
+    CHECK(FileExists(StorePath(L"oem9721.inf")) == c.infStays);
+    CHECK(FileExists(StorePath(L"oem9721.PNF")) == c.pnfStays);
+  }
+}
+
+TEST_CASE("SetupUninstallOEMInfA takes the file name in the INF folder, not a path") {
   RemoveStoreInfsMentioning("orvan");
   InfStoreFixture store;
-  store.Add(L"oem9721.inf", InfText("orvan", "MEDIA"), false);
-  // A folder of the companion's name cannot be deleted as a file.
-  REQUIRE(CreateDirectoryW(StorePath(L"oem9721.PNF").c_str(), nullptr));
-  FakeSetupHost host(true);
-  RemovePackageInf(host, L"oem9721.inf");
-  CHECK(host.log == L"Del : oem9721.inf ...Fail");
-  CHECK_FALSE(FileExists(StorePath(L"oem9721.inf")));
+  store.Add(L"oem9731.inf", InfText("orvan", "MEDIA"));
+  store.Add(L"oem9732.inf", InfText("orvan", "MEDIA"));
+  CHECK(UninstallOemInf(StorePath(L"oem9732.inf").c_str()) == -9999);
+  CHECK(FileExists(StorePath(L"oem9732.inf")));
+  CHECK(UninstallOemInf(L"oem9731.inf") == 0);
+  CHECK_FALSE(FileExists(StorePath(L"oem9731.inf")));
+  CHECK(UninstallOemInf(L"oem9739.inf") == -9999);  // not in the store
 }
 
 TEST_CASE("without package INFs and devices the removal writes no Del text") {

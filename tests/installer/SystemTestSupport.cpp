@@ -1,6 +1,7 @@
 // tests/installer/SystemTestSupport.cpp
 #include "SystemTestSupport.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace systest {
@@ -37,6 +38,20 @@ void DeleteTree(const std::wstring &folder) {
 
 bool FileExists(const std::wstring &path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::wstring> FolderEntries(const std::wstring &folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::vector<unsigned char> ReadBytes(const std::wstring &path) {

@@ -34,6 +34,8 @@ class ScratchFolder {
 void DeleteTree(const std::wstring &folder);
 
 bool FileExists(const std::wstring &path);
+// The names of the files and folders directly in folder, sorted.
+std::vector<std::wstring> FolderEntries(const std::wstring &folder);
 // The file's bytes; empty when it cannot be read (check FileExists first).
 std::vector<unsigned char> ReadBytes(const std::wstring &path);
 bool WriteBytes(const std::wstring &path, const std::vector<unsigned char> &bytes);

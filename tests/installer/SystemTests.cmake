@@ -25,6 +25,9 @@ vocaro_test(installer_package_library_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/Pac
 vocaro_test(installer_package_extractor_test
             SOURCES ${CMAKE_CURRENT_LIST_DIR}/PackageExtractorTest.cpp
             LIBS installer_system_test_support)
+vocaro_test(installer_temporary_folder_test
+            SOURCES ${CMAKE_CURRENT_LIST_DIR}/TemporaryFolderTest.cpp
+            LIBS installer_system_test_support advapi32)
 vocaro_test(installer_certificate_import_test PREFIX winxp
             SOURCES ${CMAKE_CURRENT_LIST_DIR}/CertificateImportTest.cpp
             LIBS installer_system_test_support crypt32)

@@ -1,0 +1,69 @@
+// installer/TemporaryFolder.cpp
+#include "installer/TemporaryFolder.h"
+
+#include <shlwapi.h>
+#include <cwchar>
+
+#include "installer/OwnerOnlySecurity.h"
+#include "installer/ScopedHandle.h"
+#include "installer/WideFormat.h"
+
+namespace {
+
+constexpr unsigned kNameAttempts = 100;
+
+}  // namespace
+
+bool TemporaryFolder::Create(const wchar_t *parent) {
+  Remove();
+  wchar_t base[MAX_PATH];
+  if (parent) {
+    if (wcslen(parent) >= MAX_PATH) return false;
+    wcsncpy(base, parent, MAX_PATH - 1);
+    base[MAX_PATH - 1] = 0;
+  } else {
+    DWORD length = GetTempPathW(MAX_PATH, base);
+    if (length == 0 || length >= MAX_PATH) return false;
+  }
+
+  OwnerOnlySecurity security;
+  if (!security.Build()) return false;
+
+  // CreateDirectoryW fails for a name that exists: a folder it makes is new.
+  const DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+  for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
+    wchar_t name[16];
+    FormatWide(name, 16, L"Vocaro%08lX", static_cast<unsigned long>(seed + attempt));
+    wchar_t path[MAX_PATH];
+    wcsncpy(path, base, MAX_PATH - 1);
+    path[MAX_PATH - 1] = 0;
+    if (!PathAppendW(path, name)) return false;
+    if (CreateDirectoryW(path, security.Attributes())) {
+      wcsncpy(path_, path, MAX_PATH - 1);
+      path_[MAX_PATH - 1] = 0;
+      return true;
+    }
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return false;
+  }
+  return false;
+}
+
+void TemporaryFolder::Remove() {
+  if (!Valid()) return;
+  wchar_t pattern[MAX_PATH];
+  wcsncpy(pattern, path_, MAX_PATH - 1);
+  pattern[MAX_PATH - 1] = 0;
+  if (PathAppendW(pattern, L"*")) {
+    WIN32_FIND_DATAW found;
+    FileSearch search(FindFirstFileW(pattern, &found));
+    for (bool more = search.Valid(); more; more = FindNextFileW(search.Get(), &found) != FALSE) {
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+      wchar_t file[MAX_PATH];
+      wcsncpy(file, path_, MAX_PATH - 1);
+      file[MAX_PATH - 1] = 0;
+      if (PathAppendW(file, found.cFileName)) DeleteFileW(file);
+    }
+  }
+  RemoveDirectoryW(path_);
+  path_[0] = 0;
+}
