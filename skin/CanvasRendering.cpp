@@ -2,6 +2,7 @@
 #include "skin/CanvasRendering.h"
 #include <algorithm>
 #include "skin/BitmapPixels.h"
+#include "skin/FrameTarget.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ GpBitmapOwner RenderAnimItems(const std::vector<CAnimItem *> &items, int32_t wid
       gp::GdipSetCompositingMode(graphics.Get(), Gdiplus::CompositingModeSourceOver);
     }
   }
+  // The widgets may take the frame's pixels for what they draw.
+  FrameTarget target(graphics.Get(), bitmap.Get(), width, height);
   for (CAnimItem *item : items) item->Paint(graphics.Get());
   return bitmap;
 }
