@@ -2,18 +2,23 @@
 // The paint cycle of the control panel's canvas, per frame, with the nine
 // widgets as the dialog sets them up, against the same cycle of a canvas with
 // no widget (a fresh frame, its fill and the copy to the screen), the two in
-// turns, frame by frame; and that against one GdipDrawImageRectI of a
-// 640 x 430 bitmap to the window. Then where a frame's time goes: the real
-// cycle with a stamp between the widgets, and the pieces of a frame, each on
-// its own: the fresh bitmap, each widget's Paint, the copy to the screen.
+// turns, frame by frame, with the cycle as it was before its fill and its
+// widgets changed (every widget drawing); and the empty cycle against one
+// GdipDrawImageRectI of a 640 x 430 bitmap to the window. Then where a
+// frame's time goes: the real cycle with a stamp between the widgets, and the
+// pieces of a frame, each on its own: the fresh bitmap and its fill, each
+// widget drawing, the copy to the screen, the paint round.
 //   BenchPaint [frames]
 #include <windows.h>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 #include "bench/BenchFigures.h"
 #include "bench/PanelInProcess.h"
 #include "panel/WidgetIds.h"
+#include "framework/PaintDc.h"
+#include "skin/BitmapPixels.h"
 #include "skin/CanvasRendering.h"
 #include "skin/GdipOwner.h"
 #include "skin/SkinFont.h"
@@ -41,7 +46,25 @@ const WidgetName kWidgetNames[] = {
     {IDW_EQUALIZER_LABEL, "equalizer_label"},
 };
 
-// A fresh frame as the canvas makes one: the white copied in.
+// The opaque white of a fresh frame as the canvas writes it: straight into
+// the pixels.
+bool FillDirect(Gdiplus::GpBitmap *bitmap, int width, int height) {
+  BitmapPixels pixels(bitmap, 0, 0, width, height);
+  if (!pixels.Locked()) return false;
+  for (int y = 0; y < height; ++y) std::fill_n(pixels.Row(y), width, 0xFFFFFFFFu);
+  return true;
+}
+
+// The same white as the canvas gave it before: a brush copied over the pixels.
+void FillWithBrush(Gdiplus::GpGraphics *graphics, int width, int height) {
+  GpSolidFillOwner white;
+  if (gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) != Gdiplus::Ok) return;
+  gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceCopy);
+  gp::GdipFillRectangleI(graphics, white.Get(), 0, 0, width, height);
+  gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceOver);
+}
+
+// A fresh frame as the canvas makes one.
 GpBitmapOwner WhiteBitmap(int width, int height) {
   GpBitmapOwner bitmap;
   if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr,
@@ -50,12 +73,9 @@ GpBitmapOwner WhiteBitmap(int width, int height) {
     return bitmap;
   }
   GpGraphicsOwner graphics;
-  GpSolidFillOwner white;
   if (gp::GdipGetImageGraphicsContext(bitmap.Get(), graphics.Receive()) == Gdiplus::Ok &&
-      gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) == Gdiplus::Ok) {
-    gp::GdipSetCompositingMode(graphics.Get(), Gdiplus::CompositingModeSourceCopy);
-    gp::GdipFillRectangleI(graphics.Get(), white.Get(), 0, 0, width, height);
-  }
+      !FillDirect(bitmap.Get(), width, height))
+    FillWithBrush(graphics.Get(), width, height);
   return bitmap;
 }
 
@@ -114,6 +134,58 @@ class BenchCanvas {
 
  private:
   CAnimCtrl canvas_;
+  HWND window_ = nullptr;
+};
+
+// The canvas's paint cycle as it was before its frame was filled directly
+// and its widgets wrote again what they drew: the same steps, on a surface
+// that is no FrameTarget, so that every widget draws; the white from a brush
+// or, to tell the two changes apart, written directly.
+class DrawingCanvas : public framework::SubclassedControl {
+ public:
+  DrawingCanvas(HWND dialog, int width, int height, const std::vector<CAnimItem *> &items,
+                bool directFill)
+      : items_(items), directFill_(directFill) {
+    window_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_WHITERECT,
+                              0, 0, width, height, dialog, nullptr, GetModuleHandleW(nullptr),
+                              nullptr);
+    if (window_ != nullptr && !Attach(window_)) {
+      DestroyWindow(window_);
+      window_ = nullptr;
+    }
+  }
+  ~DrawingCanvas() override {
+    Detach();
+    if (window_ != nullptr) DestroyWindow(window_);
+  }
+  HWND Window() const { return window_; }
+
+ protected:
+  bool OnPaint() override {
+    framework::PaintDc dc(Handle());
+    RECT client = ClientRect();
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    GpBitmapOwner frame;
+    GpGraphicsOwner graphics;
+    if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr,
+                                      frame.Receive()) != Gdiplus::Ok ||
+        gp::GdipGetImageGraphicsContext(frame.Get(), graphics.Receive()) != Gdiplus::Ok)
+      return true;
+    if (!directFill_ || !FillDirect(frame.Get(), width, height))
+      FillWithBrush(graphics.Get(), width, height);
+    for (CAnimItem *item : items_) item->Paint(graphics.Get());
+    graphics.Reset();
+    GpGraphicsOwner screen;
+    if (dc.Handle() != nullptr && gp::GdipCreateFromHDC(dc.Handle(), screen.Receive()) == Gdiplus::Ok) {
+      gp::GdipSetCompositingMode(screen.Get(), Gdiplus::CompositingModeSourceCopy);
+      gp::GdipDrawImageRectI(screen.Get(), frame.Get(), 0, 0, width, height);
+    }
+    return true;
+  }
+
+ private:
+  std::vector<CAnimItem *> items_;  // borrowed
+  bool directFill_;
   HWND window_ = nullptr;
 };
 
@@ -186,22 +258,29 @@ void Measure(const PanelUnderTest &panel, void *context) {
   // The whole paint: WM_PAINT of the canvas, sent at once by the update; the
   // empty canvas takes its turn after every frame, so that both meet the
   // same load from the rest of the machine.
+  // The cycle as it was before each change takes its turn too (parts).
   {
     BenchCanvas empty(panel.dialog, w, h);
-    for (int i = 0; i < 3; ++i) {
-      Redraw(panel.canvasWindow);
-      if (empty.Window() != nullptr) Redraw(empty.Window());
-    }
-    std::vector<double> full, bare;
-    for (int i = 0; i < frames; ++i) {
-      full.push_back(TimedMs([&] { Redraw(panel.canvasWindow); }));
-      if (empty.Window() != nullptr) bare.push_back(TimedMs([&] { Redraw(empty.Window()); }));
-    }
-    PrintFigure("paint_cycle", Median(full), "ms");
-    if (!bare.empty()) {
-      PrintFigure("paint_empty_cycle", Median(bare), "ms");
+    DrawingCanvas drawn(panel.dialog, w, h, items, false);
+    DrawingCanvas drawnEmpty(panel.dialog, w, h, {}, false);
+    DrawingCanvas drawnDirectFill(panel.dialog, w, h, items, true);
+    const HWND turns[] = {panel.canvasWindow, empty.Window(), drawn.Window(), drawnEmpty.Window(),
+                          drawnDirectFill.Window()};
+    std::vector<double> times[5];
+    for (int i = 0; i < 3 + frames; ++i)
+      for (int k = 0; k < 5; ++k) {
+        if (turns[k] == nullptr) continue;
+        const double ms = TimedMs([&] { Redraw(turns[k]); });
+        if (i >= 3) times[k].push_back(ms);
+      }
+    PrintFigure("paint_cycle", Median(times[0]), "ms");
+    if (!times[1].empty()) {
+      PrintFigure("paint_empty_cycle", Median(times[1]), "ms");
       PrintFloor("paint_cycle", "paint_empty_cycle");
     }
+    PrintPart("paint.drawn.cycle", Median(times[2]), "ms");
+    PrintPart("paint.drawn.empty_cycle", Median(times[3]), "ms");
+    PrintPart("paint.drawn.cycle_direct_fill", Median(times[4]), "ms");
   }
 
   GpBitmapOwner floorBitmap = WhiteBitmap(640, 430);
@@ -258,7 +337,21 @@ void Measure(const PanelUnderTest &panel, void *context) {
       fresh.push_back(TimedMs([&] { gp::GdipFillRectangleI(graphics.Get(), white.Get(), 0, 0, w, h); }));
     }
     PrintPart("paint.fresh_bitmap.white_fill_first_touch", Median(fresh), "ms");
+    std::vector<double> direct, directFresh;
+    GpBitmapOwner reused = WhiteBitmap(w, h);
+    for (int i = 0; i < frames && reused; ++i) {
+      direct.push_back(TimedMs([&] { FillDirect(reused.Get(), w, h); }));
+      GpBitmapOwner bitmap;
+      if (gp::GdipCreateBitmapFromScan0(w, h, 0, PixelFormat32bppARGB, nullptr, bitmap.Receive()) !=
+          Gdiplus::Ok)
+        break;
+      directFresh.push_back(TimedMs([&] { FillDirect(bitmap.Get(), w, h); }));
+    }
+    PrintPart("paint.fresh_bitmap.white_fill_direct", Median(direct), "ms");
+    PrintPart("paint.fresh_bitmap.white_fill_direct_first_touch", Median(directFresh), "ms");
   }
+  // Each widget drawing, again and again, on a surface of the frame that is no
+  // FrameTarget (so nothing is written again): what drawing it costs.
   GpBitmapOwner frame = RenderAnimItems(items, w, h);
   GpGraphicsOwner surface;
   if (frame && gp::GdipGetImageGraphicsContext(frame.Get(), surface.Receive()) == Gdiplus::Ok) {
