@@ -117,24 +117,58 @@ void CAnimEqualizer::SetMode(int32_t mode) {
   if (mode != 0) hovered_ = -1;
 }
 
+// On the canvas's frame the buffer is copied once and then written again for
+// as long as the pixels under it and the buffers stay the same.
 void CAnimEqualizer::Paint(Gdiplus::GpGraphics *graphics) {
   EqualizerMeasures mm = Measures();
   if (graphics == nullptr || mm.W <= 0 || mm.H <= 0) return;
+  PaintKey key;
+  key.Add(mode_).Add(static_cast<intptr_t>(renderings_)).Add(selected_);
+  key.Add(left_).Add(top_).Add(mm.W).Add(mm.H);
+  memo_.Paint(graphics, key, [&] { return DrawnRegion(mm); },
+              [&] { return PaintBuffer(graphics, mm); });
+}
+
+PaintRegion CAnimEqualizer::DrawnRegion(const EqualizerMeasures &mm) const {
+  PaintRegion region = {left_, top_, left_ + mm.W, top_ + mm.H};
+  int32_t x = 0, y = 0;
+  if (mode_ == EQ_MODE_PRESETS && CheckMarkAt(mm, x, y)) {
+    ImageSize box = GetImageSize(uncheckedImage_);
+    if (x < region.left) region.left = x;
+    if (y < region.top) region.top = y;
+    if (x + box.width > region.right) region.right = x + box.width;
+    if (y + box.height > region.bottom) region.bottom = y + box.height;
+  }
+  return region;
+}
+
+bool CAnimEqualizer::CheckMarkAt(const EqualizerMeasures &mm, int32_t &x, int32_t &y) const {
+  const int32_t s = selected_;
+  if (s < 0 || s >= static_cast<int32_t>(presets_.size()) || mm.rows <= 0) return false;
+  x = left_ + mm.m + (s / mm.rows) * kPresetColumnWidth;
+  y = top_ + mm.yoff + mm.m + (s % mm.rows) * kPresetRowHeight;
+  return true;
+}
+
+bool CAnimEqualizer::PaintBuffer(Gdiplus::GpGraphics *graphics,
+                                 const EqualizerMeasures &mm) const {
+  bool drawn = true;
   if (mode_ == EQ_MODE_GRAPH) {
     if (graphBuffer_)
-      gp::GdipDrawImageRectI(graphics, graphBuffer_.Get(), left_, top_, mm.W, mm.H);
+      drawn = gp::GdipDrawImageRectI(graphics, graphBuffer_.Get(), left_, top_, mm.W, mm.H) ==
+              Gdiplus::Ok;
   } else if (mode_ == EQ_MODE_PRESETS) {
     if (listBuffer_)
-      gp::GdipDrawImageRectI(graphics, listBuffer_.Get(), left_, top_, mm.W, mm.H);
-    int32_t s = selected_;
-    if (s >= 0 && s < static_cast<int32_t>(presets_.size()) && mm.rows > 0) {
+      drawn = gp::GdipDrawImageRectI(graphics, listBuffer_.Get(), left_, top_, mm.W, mm.H) ==
+              Gdiplus::Ok;
+    int32_t x = 0, y = 0;
+    if (CheckMarkAt(mm, x, y)) {
       ImageSize box = GetImageSize(uncheckedImage_);
-      DrawImagePiece(graphics, checkedImage_,
-                     left_ + mm.m + (s / mm.rows) * kPresetColumnWidth,
-                     top_ + mm.yoff + mm.m + (s % mm.rows) * kPresetRowHeight, 0, 0, box.width,
-                     box.height);
+      if (!DrawImagePiece(graphics, checkedImage_, x, y, 0, 0, box.width, box.height))
+        drawn = false;
     }
   }
+  return drawn;
 }
 
 void CAnimEqualizer::PaintChildren(Gdiplus::GpGraphics *graphics) {
@@ -142,6 +176,7 @@ void CAnimEqualizer::PaintChildren(Gdiplus::GpGraphics *graphics) {
 }
 
 void CAnimEqualizer::DrawPresetList() {
+  ++renderings_;
   GpGraphicsOwner graphics = BufferGraphics(listBuffer_);
   if (!graphics) return;
   EqualizerMeasures mm = Measures();
@@ -160,6 +195,7 @@ void CAnimEqualizer::DrawPresetList() {
 }
 
 void CAnimEqualizer::DrawGraph() {
+  ++renderings_;
   GpGraphicsOwner graphics = BufferGraphics(graphBuffer_);
   if (!graphics) return;
   Gdiplus::GpGraphics *g = graphics.Get();

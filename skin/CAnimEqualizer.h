@@ -11,6 +11,7 @@
 #include "skin/CAnimPanel.h"
 #include "skin/EqualizerGeometry.h"
 #include "skin/GdipOwner.h"
+#include "skin/PaintMemo.h"
 
 constexpr int32_t EQ_MODE_GRAPH = 0;
 constexpr int32_t EQ_MODE_PRESETS = 1;
@@ -50,6 +51,14 @@ class CAnimEqualizer : public CAnimItem {
  private:
   static int32_t HitProc(uint32_t event, void *user, int32_t x, int32_t y);
   void PaintChildren(Gdiplus::GpGraphics *graphics);
+  // The current mode's buffer, and the check mark in preset-list mode; true
+  // unless a drawing call failed.
+  bool PaintBuffer(Gdiplus::GpGraphics *graphics, const EqualizerMeasures &mm) const;
+  // Where the buffer and the check mark go.
+  PaintRegion DrawnRegion(const EqualizerMeasures &mm) const;
+  // The check mark's top-left corner in preset-list mode; false without a
+  // selected preset.
+  bool CheckMarkAt(const EqualizerMeasures &mm, int32_t &x, int32_t &y) const;
 
   int32_t left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   std::vector<EqPreset> presets_;
@@ -66,4 +75,6 @@ class CAnimEqualizer : public CAnimItem {
   int32_t hovered_ = -1;
   int32_t selected_ = -1;
   int32_t mode_ = EQ_MODE_PRESETS;
+  uint32_t renderings_ = 0;  // counts the renderings into the buffers
+  PaintMemo memo_{1};
 };

@@ -3,6 +3,7 @@
 // asking the canvas for a repaint on every tick.
 #pragma once
 #include "skin/CAnimItem.h"
+#include "skin/PaintMemo.h"
 
 class CAnimImage : public CAnimItem {
  public:
@@ -30,4 +31,5 @@ class CAnimImage : public CAnimItem {
   int32_t period_ = 300;
   int32_t x_ = 0;
   int32_t y_ = 0;
+  PaintMemo memo_{kFrameCapacity};  // one entry per frame shown
 };

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "skin/CAnimItem.h"
+#include "skin/PaintMemo.h"
 
 class CAnimLabel : public CAnimItem {
  public:
@@ -17,10 +18,19 @@ class CAnimLabel : public CAnimItem {
   const std::wstring &GetText() const { return text_; }
 
  private:
+  // Brush and font are made for each drawing and released after it; true
+  // unless one of them or the text failed.
+  bool DrawCaption(Gdiplus::GpGraphics *graphics) const;
+  // The box the text is laid out in on that surface, with a margin of the
+  // font's size around it.
+  PaintRegion TextRegion(Gdiplus::GpGraphics *graphics) const;
+
   std::wstring text_;
   std::wstring face_;
   int32_t points_ = 0;
   uint32_t argb_ = 0xFF000000;
   int32_t x_ = 0;
   int32_t y_ = 0;
+  uint32_t version_ = 0;  // counts SetText calls: what the text looks like
+  PaintMemo memo_{2};     // over either image of the switch under a caption
 };

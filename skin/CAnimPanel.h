@@ -3,6 +3,7 @@
 // horizontal band sliced from image 137, each drawn when its rectangle is set.
 #pragma once
 #include "skin/CAnimItem.h"
+#include "skin/PaintMemo.h"
 
 class CAnimPanel : public CAnimItem {
  public:
@@ -18,11 +19,16 @@ class CAnimPanel : public CAnimItem {
                    Gdiplus::GpImage *image = nullptr);
 
  private:
-  void PaintStrip(Gdiplus::GpGraphics *graphics) const;
-  void PaintBand(Gdiplus::GpGraphics *graphics) const;
+  // Each is true unless a drawing call failed.
+  bool PaintStrip(Gdiplus::GpGraphics *graphics) const;
+  bool PaintBand(Gdiplus::GpGraphics *graphics) const;
+  // Where the strip and the band draw: the strip at its image's width, the
+  // band at its image's height.
+  PaintRegion DrawnRegion() const;
 
   Gdiplus::GpImage *stripImage_;  // borrowed from the store
   int32_t stripLeft_ = 0, stripTop_ = 0, stripRight_ = 0, stripBottom_ = 0;
   Gdiplus::GpImage *bandImage_;   // borrowed from the store
   int32_t bandLeft_ = 0, bandTop_ = 0, bandRight_ = 0, bandBottom_ = 0;
+  PaintMemo memo_{1};
 };

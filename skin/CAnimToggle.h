@@ -4,6 +4,7 @@
 #pragma once
 #include "skin/AnimHotSpot.h"
 #include "skin/CAnimItem.h"
+#include "skin/PaintMemo.h"
 
 class CAnimToggle : public CAnimItem {
  public:
@@ -37,4 +38,5 @@ class CAnimToggle : public CAnimItem {
   AnimHotSpot hotSpot_;
   int32_t hitPosition_ = -1;
   CAnimHitList *hitList_ = nullptr;  // borrowed: the canvas's
+  PaintMemo memo_{2};  // on and off
 };

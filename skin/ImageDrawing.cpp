@@ -24,13 +24,14 @@ ImageSize GetImageSizeOr(Gdiplus::GpImage *image, int32_t width, int32_t height)
   return GetImageSize(image);
 }
 
-void DrawImagePiece(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y,
+bool DrawImagePiece(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y,
                     int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
-  if (graphics == nullptr || image == nullptr || sw <= 0 || sh <= 0) return;
-  gp::GdipDrawImagePointRectI(graphics, image, x, y, sx, sy, sw, sh, Gdiplus::UnitPixel);
+  if (graphics == nullptr || image == nullptr || sw <= 0 || sh <= 0) return true;
+  return gp::GdipDrawImagePointRectI(graphics, image, x, y, sx, sy, sw, sh, Gdiplus::UnitPixel) ==
+         Gdiplus::Ok;
 }
 
-void DrawWholeImage(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y) {
+bool DrawWholeImage(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y) {
   ImageSize size = GetImageSize(image);
-  DrawImagePiece(graphics, image, x, y, 0, 0, size.width, size.height);
+  return DrawImagePiece(graphics, image, x, y, 0, 0, size.width, size.height);
 }

@@ -17,8 +17,8 @@ ImageSize GetImageSizeOr(Gdiplus::GpImage *image, int32_t width, int32_t height)
 
 // Draws the source rectangle (sx, sy, sw, sh) of the image unscaled with its
 // top-left corner at (x, y), in pixel units. Nothing for a null image or an
-// empty rectangle.
-void DrawImagePiece(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y,
+// empty rectangle. False only when GDI+ failed to draw it.
+bool DrawImagePiece(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y,
                     int32_t sx, int32_t sy, int32_t sw, int32_t sh);
-// The whole image, unscaled, at (x, y).
-void DrawWholeImage(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y);
+// The whole image, unscaled, at (x, y); false when GDI+ failed to draw it.
+bool DrawWholeImage(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y);

@@ -1,8 +1,13 @@
 // tests/skin/CanvasRenderingTest.cpp
-// One tick over the widget list, and one frame painted off-screen.
+// One tick over the widget list, and frames painted off-screen.
 #include <doctest/doctest.h>
 #include <initializer_list>
 #include <vector>
+#include "skin/CAnimEqualizer.h"
+#include "skin/CAnimImage.h"
+#include "skin/CAnimLabel.h"
+#include "skin/CAnimPanel.h"
+#include "skin/CAnimToggle.h"
 #include "skin/CanvasRendering.h"
 #include "tests/skin/SkinTestSupport.h"
 
@@ -82,4 +87,40 @@ TEST_CASE("a frame is white with the widgets painted over it in list order") {
   CHECK(red.paints == 1);
   CHECK(green.paints == 1);
   CHECK_FALSE(RenderAnimItems(items, 0, 32));
+}
+
+TEST_CASE("frame after frame, the widgets give the pixels they give drawn straight onto a bitmap") {
+  GdiplusScope gdiplus;
+  SkinImagesScope images;
+  CAnimPanel panel(0x1001, nullptr, nullptr);
+  panel.SetStripRect(0, 0, 300, 220);
+  panel.SetBandRect(40, 150, 180, 60);
+  CAnimImage emblem(0x1002, nullptr, nullptr);
+  emblem.SetAnimation(nullptr, 0, 200, 20, 120);
+  CAnimToggle toggle(0x1003, nullptr, nullptr);
+  toggle.Place(30, 40);
+  CAnimLabel label(0x1005, nullptr, nullptr);
+  label.SetText(56, 46, L"Boost Volume", L"Arial Black", 12, 0xFFFFFFFF);
+  CAnimEqualizer list(0x100D, nullptr, nullptr);
+  list.SetRect(100, 10, 300, 210);
+  std::vector<CAnimItem *> items = {&panel, &emblem, &toggle, &label, &list};
+
+  for (int frame = 0; frame < 6; ++frame) {
+    CAPTURE(frame);
+    if (frame == 3) toggle.Flip();                         // another plate under the caption
+    if (frame == 4) label.SetText(60, 46, L"Virtual 3D", L"Arial Black", 12, 0xFF000000);
+    TickAnimItems(items);                                  // the emblem's frames in turn
+    TestCanvas straight(320, 220);
+    for (CAnimItem *item : items) item->Paint(straight.Graphics());
+    GpBitmapOwner painted = RenderAnimItems(items, 320, 220);
+    REQUIRE(painted);
+    long differing = 0;
+    for (int32_t y = 0; y < 220; ++y)
+      for (int32_t x = 0; x < 320; ++x) {
+        Gdiplus::ARGB argb = 0;
+        gp::GdipBitmapGetPixel(painted.Get(), x, y, &argb);
+        if (argb != straight.Pixel(x, y)) ++differing;
+      }
+    CHECK(differing == 0);
+  }
 }

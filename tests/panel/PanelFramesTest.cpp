@@ -1,0 +1,315 @@
+// tests/panel/PanelFramesTest.cpp
+// The frames the control panel's canvas paints, pixel for pixel. The panel's
+// own dialog runs in this process (panel/ControlPanelDialog.cpp and the
+// program's resources compiled in, the stand-in device plugged in) and is
+// driven through the states the panel's tests use: what the store holds at
+// the start, each switch, each preset, the graph, both frames of the emblem.
+// After every step the canvas paints three times (the first paint after a
+// change and the ones that follow it); each frame is read back from the
+// window and compared exactly with the reference: the same widgets, in the
+// same order, painted straight onto a plain white bitmap. The canvas's own
+// off-screen frame is compared too, alpha included.
+//
+// The same program runs with the Chinese captions (zh_tw and zh_cn prefixes)
+// and is built with a broken skin and with a skin of which little is left.
+// With VOCARO_FRAMES_DUMP set to a folder (a Windows path), the first frame
+// of every step is written there as a PNG.
+#include <doctest/doctest.h>
+#include <windows.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include "PanelHarness.h"
+#include "panel/ControlPanelDialog.h"
+#include "panel/WidgetIds.h"
+#include "resources/panel/PanelResourceIds.h"
+#include "skin/CAnimImage.h"
+#include "skin/CanvasRendering.h"
+#include "skin/GdiplusSession.h"
+#include "skin/SkinImageStore.h"
+
+#ifndef PANEL_FRAMES_SKIN
+#define PANEL_FRAMES_SKIN "real"
+#endif
+
+namespace {
+
+enum Action { kNone, kBoost, kSurround, kPreset, kGraph };
+
+struct Step {
+  const char *name;
+  Action action;
+  int preset;       // for kPreset
+  int emblemFrame;  // the emblem's frame when the frames are taken
+};
+
+struct Session {
+  const char *name;
+  std::vector<std::wstring> stored;
+  std::vector<Step> steps;
+};
+
+std::vector<Step> ClickEverything() {
+  std::vector<Step> steps = {
+      {"as opened", kNone, 0, 0},
+      {"the emblem's second frame", kNone, 0, 1},
+      {"Boost Volume switched", kBoost, 0, 0},
+      {"Virtual 3D switched", kSurround, 0, 1},
+      {"Boost Volume switched back", kBoost, 0, 0},
+      {"Virtual 3D switched back", kSurround, 0, 0},
+  };
+  static const char *const kPresetSteps[8] = {"preset 0", "preset 1", "preset 2", "preset 3",
+                                              "preset 4", "preset 5", "preset 6", "preset 7"};
+  for (int p = 0; p < 8; ++p) steps.push_back({kPresetSteps[p], kPreset, p, p % 2});
+  steps.push_back({"the graph", kGraph, 0, 0});
+  return steps;
+}
+
+std::vector<Session> Sessions() {
+  return {
+      {"nothing stored", {}, ClickEverything()},
+      {"stored values 2 to 8, both switches on",
+       {L"Enable=1", L"Surround=1", L"Baud0=2", L"Baud1=3", L"Baud2=4", L"Baud3=5", L"Baud4=6",
+        L"Baud5=7", L"Baud6=8", L"Baud7=4", L"Baud8=2", L"Baud9=8"},
+       {{"as opened", kNone, 0, 0}, {"Boost Volume switched", kBoost, 0, 1}}},
+      {"levels +6 and -6, Enable 2 and Surround 2",
+       {L"Enable=2", L"Surround=2", L"Baud0=10", L"Baud9=-2"},
+       {{"as opened", kNone, 0, 0}, {"Virtual 3D switched", kSurround, 0, 0}}},
+      {"levels beyond the scale",
+       {L"Enable=1", L"Baud0=20", L"Baud1=-20", L"Baud2=11", L"Baud3=-3", L"Baud9=2147483647"},
+       {{"as opened", kNone, 0, 1}}},
+  };
+}
+
+// What one frame showed against its reference.
+struct Comparison {
+  std::string what;
+  bool taken = false;
+  long differing = 0;
+  int x = -1, y = -1;        // the first differing pixel
+  uint32_t got = 0, want = 0;
+};
+
+// The pixels of a window's client area as its window surface holds them,
+// 0x00RRGGBB.
+std::vector<uint32_t> GrabWindow(HWND window, int width, int height) {
+  std::vector<uint32_t> pixels;
+  HDC dc = GetDC(window);
+  if (dc == nullptr) return pixels;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void *bits = nullptr;
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (memory != nullptr && dib != nullptr) {
+    HGDIOBJ old = SelectObject(memory, dib);
+    if (BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY)) {
+      GdiFlush();
+      const uint32_t *p = static_cast<const uint32_t *>(bits);
+      pixels.assign(p, p + size_t(width) * height);
+      for (uint32_t &pixel : pixels) pixel &= 0x00FFFFFF;
+    }
+    SelectObject(memory, old);
+  }
+  if (dib != nullptr) DeleteObject(dib);
+  if (memory != nullptr) DeleteDC(memory);
+  ReleaseDC(window, dc);
+  return pixels;
+}
+
+// The pixels of a 32-bit ARGB bitmap.
+std::vector<uint32_t> ReadPixels(Gdiplus::GpBitmap *bitmap, int width, int height) {
+  std::vector<uint32_t> pixels;
+  Gdiplus::Rect rect(0, 0, width, height);
+  Gdiplus::BitmapData data;
+  if (bitmap == nullptr || gp::GdipBitmapLockBits(bitmap, &rect, Gdiplus::ImageLockModeRead,
+                                                  PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+    return pixels;
+  pixels.resize(size_t(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t *row = reinterpret_cast<const uint32_t *>(static_cast<const BYTE *>(data.Scan0) +
+                                                             ptrdiff_t(y) * data.Stride);
+    for (int x = 0; x < width; ++x) pixels[size_t(y) * width + x] = row[x];
+  }
+  gp::GdipBitmapUnlockBits(bitmap, &data);
+  return pixels;
+}
+
+// The straightforward path: a fresh ARGB bitmap filled with opaque white by a
+// brush, each widget's Paint on it in the canvas's order.
+std::vector<uint32_t> Reference(const std::vector<CAnimItem *> &items, int width, int height) {
+  GpBitmapOwner bitmap;
+  GpGraphicsOwner graphics;
+  GpSolidFillOwner white;
+  if (gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr,
+                                    bitmap.Receive()) != Gdiplus::Ok ||
+      gp::GdipGetImageGraphicsContext(bitmap.Get(), graphics.Receive()) != Gdiplus::Ok ||
+      gp::GdipCreateSolidFill(0xFFFFFFFF, white.Receive()) != Gdiplus::Ok)
+    return {};
+  gp::GdipFillRectangleI(graphics.Get(), white.Get(), 0, 0, width, height);
+  for (CAnimItem *item : items) item->Paint(graphics.Get());
+  graphics.Reset();
+  return ReadPixels(bitmap.Get(), width, height);
+}
+
+Comparison Compare(const std::string &what, const std::vector<uint32_t> &got,
+                   const std::vector<uint32_t> &want, int width, uint32_t mask) {
+  Comparison c;
+  c.what = what;
+  c.taken = !got.empty() && got.size() == want.size();
+  if (!c.taken) return c;
+  for (size_t i = 0; i < got.size(); ++i) {
+    if ((got[i] & mask) == (want[i] & mask)) continue;
+    if (c.differing++ == 0) {
+      c.x = int(i % width);
+      c.y = int(i / width);
+      c.got = got[i] & mask;
+      c.want = want[i] & mask;
+    }
+  }
+  return c;
+}
+
+bool SavePng(const std::vector<uint32_t> &pixels, int width, int height, const std::wstring &path) {
+  static const CLSID kPng = {0x557cf406, 0x1a04, 0x11d3,
+                             {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+  std::vector<uint32_t> copy = pixels;
+  GpBitmapOwner bitmap;
+  if (gp::GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppRGB,
+                                    reinterpret_cast<BYTE *>(copy.data()), bitmap.Receive()) !=
+      Gdiplus::Ok)
+    return false;
+  return gp::GdipSaveImageToFile(bitmap.Get(), path.c_str(), &kPng, nullptr) == Gdiplus::Ok;
+}
+
+std::wstring DumpFolder() {
+  const wchar_t *dir = _wgetenv(L"VOCARO_FRAMES_DUMP");
+  return dir != nullptr ? std::wstring(dir) : std::wstring();
+}
+
+struct Run {
+  ControlPanelDialog *dialog;
+  const Session *session;
+  int sessionIndex;
+  std::vector<Comparison> *results;
+  bool ran;
+};
+
+Run *theRun = nullptr;
+
+CAnimItem *Widget(CAnimCtrl *canvas, int32_t id) {
+  for (CAnimItem *item : canvas->Items())
+    if (item->GetId() == id) return item;
+  return nullptr;
+}
+
+void Press(HWND canvas, panel_test::Point at) {
+  const LPARAM where = MAKELPARAM(at.x, at.y);
+  SendMessageW(canvas, WM_MOUSEMOVE, 0, where);
+  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  SendMessageW(canvas, WM_LBUTTONUP, 0, where);
+}
+
+// The steps of one session, from the dialog's modal loop once the window shows.
+void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  Run *run = theRun;
+  if (run == nullptr) return;
+  HWND dialog = run->dialog->Handle();
+  HWND canvasWindow = GetDlgItem(dialog, IDC_CANVAS);
+  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
+      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
+  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) {
+    run->dialog->EndDialog(IDOK);
+    return;
+  }
+  CAnimCtrl *canvas = static_cast<CAnimCtrl *>(bound);
+  auto *emblem = static_cast<CAnimImage *>(Widget(canvas, IDW_EMBLEM));
+  RECT client;
+  GetClientRect(canvasWindow, &client);
+  const int w = client.right, h = client.bottom;
+  const std::wstring dump = DumpFolder();
+
+  for (size_t s = 0; s < run->session->steps.size(); ++s) {
+    const Step &step = run->session->steps[s];
+    switch (step.action) {
+      case kBoost: Press(canvasWindow, panel_test::BoostTogglePoint()); break;
+      case kSurround: Press(canvasWindow, panel_test::SurroundTogglePoint()); break;
+      case kPreset: Press(canvasWindow, panel_test::PresetPoint(step.preset)); break;
+      case kGraph: Press(canvasWindow, panel_test::GraphPoint()); break;
+      case kNone: break;
+    }
+    for (int i = 0; i < 8 && emblem != nullptr && emblem->GetFrame() != step.emblemFrame; ++i)
+      TickAnimItems(canvas->Items());
+
+    const std::string state = std::string(PANEL_FRAMES_SKIN) + " skin, " + run->session->name +
+                              ", " + step.name;
+    const std::vector<uint32_t> want = Reference(canvas->Items(), w, h);
+    for (int paint = 1; paint <= 3; ++paint) {
+      RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      const std::vector<uint32_t> got = GrabWindow(canvasWindow, w, h);
+      run->results->push_back(Compare(state + ": paint " + std::to_string(paint) + " on the window",
+                                      got, want, w, 0x00FFFFFF));
+      if (paint == 1 && !dump.empty()) {
+        wchar_t name[64];
+        swprintf(name, 64, L"\\%hs-%d-%02d.png", PANEL_FRAMES_SKIN, run->sessionIndex, int(s));
+        SavePng(got, w, h, dump + name);
+      }
+    }
+    GpBitmapOwner frame = RenderAnimItems(canvas->Items(), w, h);
+    run->results->push_back(Compare(state + ": the canvas's off-screen frame",
+                                    ReadPixels(frame.Get(), w, h), want, w, 0xFFFFFFFF));
+  }
+  run->ran = true;
+  run->dialog->EndDialog(IDOK);
+}
+
+}  // namespace
+
+TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a white bitmap") {
+  REQUIRE(standin::Plug() == L"");
+  GdiplusSession gdiplus;
+  REQUIRE(gdiplus.Started());
+  CreateSkinImages();
+  const std::vector<Session> sessions = Sessions();
+  std::vector<Comparison> results;
+  int sessionsRun = 0;
+  for (size_t i = 0; i < sessions.size(); ++i) {
+    panel_test::ResetStore(sessions[i].stored);
+    ControlPanelDialog dialog;
+    Run run = {&dialog, &sessions[i], int(i), &results, false};
+    theRun = &run;
+    // After the first paint, before the device check's first tick.
+    UINT_PTR timer = SetTimer(nullptr, 0, 300, RunSteps);
+    dialog.DoModal();
+    if (!run.ran) KillTimer(nullptr, timer);
+    theRun = nullptr;
+    if (run.ran) ++sessionsRun;
+  }
+  DestroySkinImages();
+  panel_test::ResetStore({});
+
+  CHECK(sessionsRun == int(sessions.size()));
+  long frames = 0;
+  for (const Comparison &c : results) {
+    CAPTURE(c.what);
+    CHECK(c.taken);
+    if (!c.taken) continue;
+    ++frames;
+    if (c.differing != 0) {
+      char first[96];
+      std::snprintf(first, sizeof first, "first at (%d, %d): %08lx, not %08lx", c.x, c.y,
+                    static_cast<unsigned long>(c.got), static_cast<unsigned long>(c.want));
+      const std::string detail = first;
+      CAPTURE(detail);
+      CHECK(c.differing == 0);
+    }
+  }
+  MESSAGE(frames << " frames compared, " PANEL_FRAMES_SKIN " skin");
+}
