@@ -4,6 +4,7 @@
 // leaves posted messages and timers for later.
 #include <doctest/doctest.h>
 #include <vector>
+#include "core/KernelHandle.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/Poll.h"
 #include "tests/support/ProgramFolder.h"
@@ -29,13 +30,12 @@ DWORD WINAPI ClosePanelWhenItAppears(void *) {
 TEST_CASE("RunAndWait returns only after the started program has ended") {
   const std::wstring program = testsupport::BesideThisProgram(L"TrayStandinPanel.exe");
   g_closedPanel = 0;
-  HANDLE closer = CreateThread(nullptr, 0, ClosePanelWhenItAppears, nullptr, 0, nullptr);
-  REQUIRE(closer != nullptr);
+  KernelHandle closer(CreateThread(nullptr, 0, ClosePanelWhenItAppears, nullptr, 0, nullptr));
+  REQUIRE(closer.Get() != nullptr);
   CHECK(TrayHostDialog::RunAndWait(program.c_str()) != FALSE);
   CHECK(g_closedPanel == 1);
   CHECK(FindWindowW(L"TrayStandinPanel", nullptr) == nullptr);
-  WaitForSingleObject(closer, 10000);
-  CloseHandle(closer);
+  WaitForSingleObject(closer.Get(), 10000);
 }
 
 TEST_CASE("RunAndWait gives zero when no process can be made") {
@@ -107,14 +107,13 @@ TEST_CASE("while RunAndWait waits, what other threads send is answered; posted m
 
   Sender sender;
   sender.target = window;
-  HANDLE thread = CreateThread(nullptr, 0, SendThenClosePanel, &sender, 0, nullptr);
-  REQUIRE(thread != nullptr);
+  KernelHandle thread(CreateThread(nullptr, 0, SendThenClosePanel, &sender, 0, nullptr));
+  REQUIRE(thread.Get() != nullptr);
   const std::wstring program = testsupport::BesideThisProgram(L"TrayStandinPanel.exe");
   g_waiting = true;
   CHECK(TrayHostDialog::RunAndWait(program.c_str()) != FALSE);
   g_waiting = false;
-  WaitForSingleObject(thread, 10000);
-  CloseHandle(thread);
+  WaitForSingleObject(thread.Get(), 10000);
 
   CHECK(sender.answered);
   CHECK(sender.answer == static_cast<DWORD_PTR>(kAnswer));
