@@ -16,10 +16,15 @@
 #include "InfStore.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
-#include "PanelHarness.h"
 #include "StandinClient.h"
 #include "SystemTestSupport.h"
-#include "tests/tray/TrayTestSupport.h"
+#include "tests/panel/PanelInput.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/support/ProcessSnapshot.h"
+#include "tests/support/UserStore.h"
+#include "tests/tray/TrayProcess.h"
 #include "WideText.h"
 
 namespace {
@@ -149,14 +154,14 @@ HWND TrayCallbackWindow(DWORD process) {
 }
 
 // The push of the stored settings with nothing stored (both switches off).
-std::string DefaultsPush() {
-  return traytest::Describe({traytest::SetEffects(0), traytest::Activate()});
+std::wstring DefaultsPush() {
+  return testsupport::DescribeRequests({testsupport::SetEffects(0), testsupport::Activate()});
 }
 
 // The push of a click that switches Boost Volume on over the defaults.
-std::string BoostOnPush() {
-  return traytest::Describe({traytest::SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}),
-                             traytest::SetEffects(0x4), traytest::Activate()});
+std::wstring BoostOnPush() {
+  return testsupport::DescribeRequests({testsupport::SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}),
+                                        testsupport::SetEffects(0x4), testsupport::Activate()});
 }
 
 }  // namespace
@@ -175,7 +180,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   const VersionCase &version = Version();
   ClearInstallation();
   DeleteDriverService();
-  traytest::DeleteStore();
+  testsupport::DeleteStore();
   REQUIRE(standin::RegisterHeadsets() == L"");
   const std::wstring folder = InstallFolder();
   std::vector<unsigned char> certificate;
@@ -253,7 +258,8 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   CHECK(ReadStartupEntry(entry));
   CHECK(entry == L"\"" + folder + L"VocaroTray.exe\"");
   CHECK(WaitUntil([] { return CountProcesses(L"VocaroTray.exe") == 1; }, 10000));
-  const DWORD tray = traytest::FindTrayProcess();
+  const std::vector<DWORD> trays = testsupport::ProcessIdsNamed(L"VocaroTray.exe");
+  const DWORD tray = trays.empty() ? 0 : trays.front();
   REQUIRE(tray != 0);
   CHECK(ProcessImagePath(tray) == folder + L"VocaroTray.exe");
   if (version.legacy) {
@@ -268,19 +274,19 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   CHECK(WaitUntil(
       [&callback, tray] {
         callback = TrayCallbackWindow(tray);
-        return callback != nullptr && traytest::IconShown(callback);
+        return callback != nullptr && testsupport::IconShown(callback);
       },
       15000));
-  CHECK(traytest::Describe(traytest::WaitForPush(15000)) == DefaultsPush());
+  CHECK(testsupport::DescribeRequests(testsupport::WaitForPush(15000)) == DefaultsPush());
 
   // The tray's menu, then "Settings" (its first item): the installed control
   // panel opens; a click on Boost Volume is stored and sent.
   REQUIRE(callback != nullptr);
   traytest::PostCallback(callback, WM_RBUTTONDOWN);
-  HWND menu = traytest::WaitForMenu(10000);
+  HWND menu = testsupport::WaitForMenu(10000);
   REQUIRE(menu != nullptr);
-  traytest::PressKeys(menu, {VK_DOWN, VK_RETURN});
-  CHECK(traytest::WaitForNoMenu());
+  testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
+  CHECK(testsupport::WaitForNoMenu());
   HWND panel = nullptr;
   REQUIRE(WaitUntil(
       [&panel] {
@@ -294,8 +300,8 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   REQUIRE(standin::ClearLog() == L"");
   const panel_test::Point boost = panel_test::BoostTogglePoint();
   panel_test::Click(GetDlgItem(panel, 1000), boost.x, boost.y);
-  CHECK(traytest::Describe(traytest::WaitForPush(10000)) == BoostOnPush());
-  CHECK(traytest::StoredTextOr(L"Enable") == L"1");
+  CHECK(testsupport::DescribeRequests(testsupport::WaitForPush(10000)) == BoostOnPush());
+  CHECK(testsupport::StoredTextOr(L"Enable") == L"1");
 
   // The store as Windows would have it: the package INF also as oemN.inf.
   InfStoreFixture store;
@@ -333,7 +339,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK_FALSE(DeviceKnown(id));
 
   ClearInstallation();
-  traytest::DeleteStore();
+  testsupport::DeleteStore();
   if (media.Given())
     for (const std::wstring &file : InstallerFiles())
       DeleteFileW((media.stage + L"\\" + file).c_str());

@@ -7,9 +7,16 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
+#include "PanelInput.h"
+#include "PanelProcess.h"
+#include "PanelStore.h"
+#include "ScreenReading.h"
+#include "StandinClient.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/Poll.h"
 
 using namespace panel_test;
+using namespace testsupport;
 
 namespace {
 
@@ -19,7 +26,7 @@ struct Step {
   Target target;
   int preset;                          // for Preset: position in the list
   std::vector<std::wstring> changes;   // values the click writes (name=text)
-  std::vector<Request> requests;       // what the driver receives, in order
+  std::vector<DriverRequest> requests;  // what the driver receives, in order
   std::vector<int> graph;              // the levels the graph then shows; empty: not read
 };
 
@@ -130,16 +137,16 @@ TEST_CASE("every click stores the whole state and pushes it in order") {
       const Point at = Where(step);
       Click(panel.Canvas(), at.x, at.y);
 
-      const std::vector<StandinRequest> log = WaitForPush();
-      CHECK(DescribeLog(log) == DescribeRequests(step.requests));
-      CHECK(LogEquals(log, step.requests));
+      const std::vector<DriverRequest> log = WaitForPush();
+      CHECK(DescribeRequests(log) == DescribeRequests(step.requests));
+      CHECK(log == step.requests);
 
       written = Join(written, step.changes);
       CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(written, {})));
       if (!step.graph.empty()) CHECK(WaitForGraph(panel.Window(), step.graph) == step.graph);
     }
     // A push is one click's: nothing more arrives afterwards.
-    CHECK(CurrentLog().size() == c.steps.back().requests.size());
+    CHECK(ReadRequests().size() == c.steps.back().requests.size());
     CHECK(panel.Running());
     REQUIRE(panel.Close());
   }
@@ -158,9 +165,9 @@ void DoubleClick(HWND canvas, int x, int y) {
   PostMessageW(canvas, WM_LBUTTONUP, 0, at);
 }
 
-size_t Activations(const std::vector<StandinRequest> &log) {
+size_t Activations(const std::vector<DriverRequest> &log) {
   size_t n = 0;
-  for (const StandinRequest &r : log) n += r.code == STANDIN_IOCTL_ACTIVATE ? 1 : 0;
+  for (const DriverRequest &r : log) n += r.code == STANDIN_IOCTL_ACTIVATE ? 1 : 0;
   return n;
 }
 
@@ -179,20 +186,20 @@ TEST_CASE("a fast double click is two clicks: two pushes") {
     std::vector<std::wstring> stored;
     Target target;
     int preset;
-    std::vector<Request> requests;      // both pushes, in order
+    std::vector<DriverRequest> requests;  // both pushes, in order
     std::vector<std::wstring> after;    // the store afterwards
   };
   const DoubleCase cases[] = {
       {"Boost Volume flips on and off again", {}, BoostToggle, 0,
-       Twice<Request>({SetEqualizer(kFours), SetEffects(0x4), Activate()},
+       Twice<DriverRequest>({SetEqualizer(kFours), SetEffects(0x4), Activate()},
                       {SetEffects(0x0), Activate()}),
        Join(Join({L"Enable=0"}, Bands(kFours)), {L"Surround=0"})},
       {"Virtual 3D flips on and off again", {}, SurroundToggle, 0,
-       Twice<Request>({SetSurroundLevel(), SetEffects(0x8), Activate()},
+       Twice<DriverRequest>({SetSurroundLevel(), SetEffects(0x8), Activate()},
                       {SetEffects(0x0), Activate()}),
        {L"Enable=0", L"Surround=0"}},
       {"a preset acts twice", {L"Enable=1"}, Preset, 2,
-       Twice<Request>({SetEqualizer(kRockValues), SetEffects(0x4), Activate()},
+       Twice<DriverRequest>({SetEqualizer(kRockValues), SetEffects(0x4), Activate()},
                       {SetEqualizer(kRockValues), SetEffects(0x4), Activate()}),
        Join(Join({L"Enable=1"}, Bands(kRockValues)), {L"Surround=0"})},
   };
@@ -208,10 +215,10 @@ TEST_CASE("a fast double click is two clicks: two pushes") {
     Step where = {c.target, c.preset, {}, {}, {}};
     const Point at = Where(where);
     DoubleClick(panel.Canvas(), at.x, at.y);
-    std::vector<StandinRequest> log;
-    CHECK(WaitFor([&] { return Activations(log = CurrentLog()) >= 2; }, 5000));
-    CHECK(DescribeLog(log) == DescribeRequests(c.requests));
-    CHECK(LogEquals(log, c.requests));
+    std::vector<DriverRequest> log;
+    CHECK(WaitFor([&] { return Activations(log = ReadRequests()) >= 2; }, 5000));
+    CHECK(DescribeRequests(log) == DescribeRequests(c.requests));
+    CHECK(log == c.requests);
     CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(c.after, {})));
     CHECK(panel.Running());
     REQUIRE(panel.Close());

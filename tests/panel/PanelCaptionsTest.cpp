@@ -7,9 +7,17 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
+#include "CaptionRendering.h"
+#include "GdiplusForTest.h"
+#include "PanelProcess.h"
+#include "PanelStore.h"
+#include "ScreenReading.h"
+#include "StandinClient.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScreenCapture.h"
 
 using namespace panel_test;
+using namespace testsupport;
 
 namespace {
 
@@ -49,11 +57,11 @@ TEST_CASE("the captions are those of the system's language") {
   REQUIRE(panel.WaitForWindow());
   const std::vector<int> flat(10, 0);
   REQUIRE(WaitForGraph(panel.Window(), flat) == flat);  // painted
-  Capture capture;
+  ScreenCapture capture;
   REQUIRE(capture.Take(panel.Window()));
-  Capture whole;
+  ScreenCapture whole;
   REQUIRE(whole.TakeWhole(panel.Window()));
-  const std::wstring shot = BuildPath(PANEL_SCREENSHOT_NAME);
+  const std::wstring shot = InBuildFolder(PANEL_SCREENSHOT_NAME);
   CHECK(whole.SavePng(shot));
   MESSAGE("screenshot: " << std::string(shot.begin(), shot.end()));
 

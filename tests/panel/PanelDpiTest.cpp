@@ -12,14 +12,20 @@
 // window-120dpi.png (the whole window).
 #include <doctest/doctest.h>
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
+#include "GdiplusForTest.h"
+#include "PanelProcess.h"
+#include "PanelStore.h"
+#include "ScreenReading.h"
+#include "StandinClient.h"
+#include "tests/support/Bitmaps.h"
+#include "tests/support/Poll.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScreenCapture.h"
 
 using namespace panel_test;
-namespace gp = Gdiplus::DllExports;
+using namespace testsupport;
 
 namespace {
 
@@ -34,7 +40,7 @@ int DisplayDpi() {
 }
 
 std::wstring ShotPath(const wchar_t *name) {
-  const std::wstring folder = BuildPath(L"tests\\panel\\dpi");
+  const std::wstring folder = InBuildFolder(L"tests\\panel\\dpi");
   CreateDirectoryW(folder.c_str(), nullptr);
   return folder + L"\\" + name;
 }
@@ -44,13 +50,13 @@ bool OutsideMovingParts(int x, int y, int height) {
 }
 
 // The canvas once it is painted and stands still outside the emblem.
-Capture SteadyCanvas(PanelProcess &panel) {
+ScreenCapture SteadyCanvas(PanelProcess &panel) {
   const std::vector<int> flat(10, 0);
   WaitForGraph(panel.Window(), flat);
-  Capture last;
+  ScreenCapture last;
   WaitFor(
       [&] {
-        Capture now;
+        ScreenCapture now;
         if (!now.Take(panel.Canvas())) return false;
         bool same = now.Width() == last.Width() && now.Height() == last.Height();
         for (int y = 0; same && y < now.Height(); ++y)
@@ -71,38 +77,23 @@ struct Picture {
 
 Picture LoadPng(const std::wstring &path) {
   Picture picture;
-  Gdiplus::GpBitmap *bitmap = nullptr;
-  if (gp::GdipCreateBitmapFromFile(path.c_str(), &bitmap) != Gdiplus::Ok) return picture;
-  UINT w = 0, h = 0;
-  gp::GdipGetImageWidth(bitmap, &w);
-  gp::GdipGetImageHeight(bitmap, &h);
-  Gdiplus::GpRect rect(0, 0, INT(w), INT(h));
-  Gdiplus::BitmapData data;
-  if (gp::GdipBitmapLockBits(bitmap, &rect, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB,
-                             &data) == Gdiplus::Ok) {
-    picture.width = int(w);
-    picture.height = int(h);
-    picture.pixels.resize(size_t(w) * h);
-    for (UINT y = 0; y < h; ++y) {
-      const uint32_t *row = reinterpret_cast<const uint32_t *>(
-          static_cast<const unsigned char *>(data.Scan0) + y * data.Stride);
-      for (UINT x = 0; x < w; ++x) picture.pixels[size_t(y) * w + x] = row[x] & 0xFFFFFF;
-    }
-    gp::GdipBitmapUnlockBits(bitmap, &data);
-  }
-  gp::GdipDisposeImage(bitmap);
+  GpBitmapOwner bitmap = LoadBitmapFile(path);
+  picture.pixels = BitmapPixels(bitmap.Get());
+  if (picture.pixels.empty()) return picture;
+  picture.width = BitmapWidth(bitmap.Get());
+  picture.height = BitmapHeight(bitmap.Get());
   return picture;
 }
 
 // Runs the control panel with nothing stored and keeps its canvas and window.
-Capture RunAndShoot(const wchar_t *canvasShot, const wchar_t *windowShot) {
+ScreenCapture RunAndShoot(const wchar_t *canvasShot, const wchar_t *windowShot) {
   REQUIRE(standin::Plug() == L"");
   ResetStore({});
   PanelProcess panel;
   REQUIRE(panel.Start());
   REQUIRE(panel.WaitForWindow());
-  Capture canvas = SteadyCanvas(panel);
-  Capture whole;
+  ScreenCapture canvas = SteadyCanvas(panel);
+  ScreenCapture whole;
   CHECK(whole.TakeWhole(panel.Window()));
   CHECK(canvas.SavePng(ShotPath(canvasShot)));
   CHECK(whole.SavePng(ShotPath(windowShot)));
@@ -119,7 +110,7 @@ Capture RunAndShoot(const wchar_t *canvasShot, const wchar_t *windowShot) {
 TEST_CASE("at 96 DPI the canvas is kept as the reference") {
   GdiplusForTest gdiplus;
   REQUIRE(DisplayDpi() == 96);
-  Capture canvas = RunAndShoot(L"canvas-96dpi.png", L"window-96dpi.png");
+  ScreenCapture canvas = RunAndShoot(L"canvas-96dpi.png", L"window-96dpi.png");
   CHECK(canvas.Width() > 600);
   CHECK(canvas.Height() > 380);
 }
@@ -129,7 +120,7 @@ TEST_CASE("at 120 DPI the canvas shows the pixels it shows at 96 DPI") {
   REQUIRE(DisplayDpi() == 120);
   const Picture reference = LoadPng(ShotPath(L"canvas-96dpi.png"));
   REQUIRE_MESSAGE(reference.width > 0, "canvas-96dpi.png comes from panel_dpi_96_test");
-  Capture canvas = RunAndShoot(L"canvas-120dpi.png", L"window-120dpi.png");
+  ScreenCapture canvas = RunAndShoot(L"canvas-120dpi.png", L"window-120dpi.png");
   // The rows both show, without the parts that move with the bottom.
   const int width = canvas.Width() < reference.width ? canvas.Width() : reference.width;
   const int height = canvas.Height() < reference.height ? canvas.Height() : reference.height;

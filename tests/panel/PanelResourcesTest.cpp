@@ -9,38 +9,14 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include "tests/support/DataFileModule.h"
+#include "tests/support/ProgramFolder.h"
+
+using testsupport::DataFileModule;
 
 namespace {
 
-std::wstring ProgramPath() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring p(path, n < MAX_PATH ? n : 0);
-  return p.substr(0, p.find_last_of(L"\\/") + 1) + L"VocaroCPL.exe";
-}
-
-class Program {
- public:
-  Program() : module_(LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~Program() { if (module_) FreeLibrary(module_); }
-  Program(const Program &) = delete;
-  Program &operator=(const Program &) = delete;
-  HMODULE get() const { return module_; }
-
-  // The bytes of one resource, empty when it is missing.
-  std::vector<unsigned char> Bytes(const wchar_t *type, const wchar_t *name) const {
-    HRSRC res = FindResourceW(module_, name, type);
-    if (res == nullptr) return {};
-    DWORD size = SizeofResource(module_, res);
-    HGLOBAL loaded = LoadResource(module_, res);
-    const unsigned char *p = loaded ? static_cast<const unsigned char *>(LockResource(loaded)) : nullptr;
-    if (p == nullptr) return {};
-    return std::vector<unsigned char>(p, p + size);
-  }
-
- private:
-  HMODULE module_;
-};
+std::wstring ProgramPath() { return testsupport::BesideThisProgram(L"VocaroCPL.exe"); }
 
 // A reader over the words of a dialog template.
 struct Reader {
@@ -78,8 +54,8 @@ int CountNames(HMODULE module, const wchar_t *type) {
 }  // namespace
 
 TEST_CASE("dialog 102 is the main window's template") {
-  Program program;
-  REQUIRE(program.get() != nullptr);
+  DataFileModule program(ProgramPath());
+  REQUIRE(program.Get() != nullptr);
   std::vector<unsigned char> bytes = program.Bytes(RT_DIALOG, MAKEINTRESOURCEW(102));
   REQUIRE(bytes.size() > 26);
   Reader r{bytes};
@@ -124,8 +100,8 @@ TEST_CASE("dialog 102 is the main window's template") {
 }
 
 TEST_CASE("icon group 128 holds the four images of the application icon") {
-  Program program;
-  REQUIRE(program.get() != nullptr);
+  DataFileModule program(ProgramPath());
+  REQUIRE(program.Get() != nullptr);
   std::vector<unsigned char> dir = program.Bytes(RT_GROUP_ICON, MAKEINTRESOURCEW(128));
   REQUIRE(dir.size() >= 6);
   WORD type = 0, count = 0;
@@ -147,12 +123,12 @@ TEST_CASE("icon group 128 holds the four images of the application icon") {
   const std::multiset<std::tuple<int, int, int>> expected = {
       {32, 32, 24}, {16, 16, 24}, {48, 48, 32}, {32, 32, 32}};
   CHECK(images == expected);
-  CHECK(CountNames(program.get(), RT_GROUP_ICON) == 1);
+  CHECK(CountNames(program.Get(), RT_GROUP_ICON) == 1);
 }
 
 TEST_CASE("the sixteen skin images are PNG resources 129 to 145 without 133") {
-  Program program;
-  REQUIRE(program.get() != nullptr);
+  DataFileModule program(ProgramPath());
+  REQUIRE(program.Get() != nullptr);
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   for (int id = 129; id <= 145; ++id) {
     CAPTURE(id);
@@ -164,7 +140,7 @@ TEST_CASE("the sixteen skin images are PNG resources 129 to 145 without 133") {
     REQUIRE(png.size() > 8);
     CHECK(std::memcmp(png.data(), kSignature, 8) == 0);
   }
-  CHECK(CountNames(program.get(), L"PNG") == 16);
+  CHECK(CountNames(program.Get(), L"PNG") == 16);
 }
 
 TEST_CASE("the version record holds exactly the control panel's texts, for 0x0404 and code page 1200") {
@@ -191,7 +167,8 @@ TEST_CASE("the version record holds exactly the control panel's texts, for 0x040
   CHECK(translation[1] == 1200);
 
   // Walk the record itself: one string table, and in it exactly these texts.
-  std::vector<unsigned char> raw = Program().Bytes(RT_VERSION, MAKEINTRESOURCEW(1));
+  std::vector<unsigned char> raw =
+      DataFileModule(ProgramPath()).Bytes(RT_VERSION, MAKEINTRESOURCEW(1));
   REQUIRE(raw.size() > 6);
   struct Node {
     size_t at, end;
@@ -258,7 +235,7 @@ TEST_CASE("the version record holds exactly the control panel's texts, for 0x040
 }
 
 TEST_CASE("the control panel carries no manifest") {
-  Program program;
-  REQUIRE(program.get() != nullptr);
-  CHECK(CountNames(program.get(), RT_MANIFEST) == 0);
+  DataFileModule program(ProgramPath());
+  REQUIRE(program.Get() != nullptr);
+  CHECK(CountNames(program.Get(), RT_MANIFEST) == 0);
 }

@@ -6,9 +6,20 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
+#include "GdiplusForTest.h"
+#include "PanelInput.h"
+#include "PanelProcess.h"
+#include "PanelStore.h"
+#include "ScreenReading.h"
+#include "StandinClient.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/Poll.h"
+#include "tests/support/ScreenCapture.h"
+#include "tests/support/UserStore.h"
 
 using namespace panel_test;
+using namespace testsupport;
 
 namespace {
 
@@ -20,7 +31,7 @@ bool EndsWithoutMessage(PanelProcess &process, DWORD milliseconds, bool &sawMess
   sawMessage = false;
   return WaitFor(
       [&] {
-        if (FindMessageBox() != nullptr) sawMessage = true;
+        if (FindMessageBox(kMessageCaption) != nullptr) sawMessage = true;
         return !process.Running();
       },
       milliseconds);
@@ -96,14 +107,14 @@ TEST_CASE("with the device present the window opens as the template and the stor
     CHECK((GetWindowLongW(panel.Canvas(), GWL_STYLE) & SS_NOTIFY) != 0);
 
     CHECK(WaitForGraph(window, c.levels) == c.levels);
-    Capture capture;
+    ScreenCapture capture;
     REQUIRE(capture.Take(window));
     CHECK(ToggleShown(capture, 30, 40) == c.boostShown);
     CHECK(ToggleShown(capture, 30, 100) == c.surroundShown);
 
     LetDeviceCheckRun();
     CHECK(panel.Running());
-    CHECK(DescribeLog(CurrentLog()) == L"");
+    CHECK(DescribeRequests(ReadRequests()) == L"");
     CHECK(DescribeStore(ReadStore()) == DescribeStore(before));
     if (c.stored.empty()) CHECK_FALSE(StoreKeyExists());
 
@@ -137,7 +148,7 @@ TEST_CASE("the close box, Esc and Enter end the program, storing and sending not
     HWND target = c.message == WM_CLOSE ? panel.Window() : GetFocusedOrCanvas(panel);
     PostMessageW(target, c.message, c.key, 0);
     CHECK(panel.WaitForExit(5000));
-    CHECK(DescribeLog(CurrentLog()) == L"");
+    CHECK(DescribeRequests(ReadRequests()) == L"");
     CHECK(DescribeStore(ReadStore()) == DescribeStore(before));
   }
 }
@@ -210,7 +221,7 @@ TEST_CASE("a click while the device is absent shows the failure message, then th
     Click(panel.Canvas(), at.x, at.y);
 
     HWND box = nullptr;
-    REQUIRE(WaitFor([&] { return (box = FindMessageBox()) != nullptr; }, 5000));
+    REQUIRE(WaitFor([&] { return (box = FindMessageBox(kMessageCaption)) != nullptr; }, 5000));
     CHECK(MessageBoxText(box) ==
           L"Operation Vocaro Fail! Please reboot and re-try again. ErrCode(-1)");
     CHECK(GetWindow(box, GW_OWNER) == panel.Window());
@@ -220,7 +231,7 @@ TEST_CASE("a click while the device is absent shows the failure message, then th
 
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     CHECK(panel.WaitForExit(5000));
-    CHECK(FindMessageBox() == nullptr);
+    CHECK(FindMessageBox(kMessageCaption) == nullptr);
     CHECK(DescribeStore(ReadStore()) == DescribeStore(before));
   }
   REQUIRE(standin::Plug() == L"");
@@ -247,12 +258,12 @@ TEST_CASE("a second control panel ends at once without a window; after the first
       5000));
   CHECK_FALSE(secondShowedWindow);
   CHECK(second.ExitCode() == 0);
-  CHECK(FindMessageBox() == nullptr);
+  CHECK(FindMessageBox(kMessageCaption) == nullptr);
 
   // The first goes on undisturbed; the second sent and stored nothing.
   CHECK(first.Running());
   CHECK(FindDialogOf(first.Id()) == first.Window());
-  CHECK(DescribeLog(CurrentLog()) == L"");
+  CHECK(DescribeRequests(ReadRequests()) == L"");
   CHECK(DescribeStore(ReadStore()) == DescribeStore(before));
 
   REQUIRE(first.Close());

@@ -8,6 +8,10 @@
 #include "skin/CAnimCtrl.h"
 #include "skin/CAnimToggle.h"
 #include "tests/skin/SkinTestSupport.h"
+#include "tests/support/MessagePump.h"
+
+using testsupport::PumpPending;
+using testsupport::PumpUntil;
 
 namespace {
 
@@ -53,27 +57,6 @@ class StaticWindow {
   HWND hwnd_ = nullptr;
 };
 
-// Dispatches whatever is queued for this thread (paints included).
-void Pump() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
-// Pumps messages until the condition holds or two seconds have passed.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-  DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > 2000) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    Pump();
-  }
-  return true;
-}
-
 bool HasUpdateRegion(HWND hwnd) { return GetUpdateRect(hwnd, nullptr, FALSE) != FALSE; }
 
 }  // namespace
@@ -96,7 +79,7 @@ TEST_CASE("a tick repaints once when widgets ask, not at all when none does") {
   canvas.AddItem(&first);
   canvas.AddItem(&second);
   UpdateWindow(window.Handle());
-  Pump();
+  PumpPending();
   REQUIRE_FALSE(HasUpdateRegion(window.Handle()));
 
   first.answer = 0;
@@ -108,7 +91,7 @@ TEST_CASE("a tick repaints once when widgets ask, not at all when none does") {
   CHECK(first.ticks == 1);
   CHECK(second.ticks == 1);
   CHECK_FALSE(HasUpdateRegion(window.Handle()));
-  Pump();
+  PumpPending();
   CHECK(quiet.paints == 0);
 
   first.answer = 1;
@@ -116,7 +99,7 @@ TEST_CASE("a tick repaints once when widgets ask, not at all when none does") {
   SendMessageW(window.Handle(), WM_TIMER, CAnimCtrl::kAnimationTimer, 0);
   CHECK(second.ticks == 2);  // ticked after the first asked
   CHECK(HasUpdateRegion(window.Handle()));
-  Pump();
+  PumpPending();
   CHECK(quiet.paints == 1);  // one invalidation, one paint cycle
   CHECK(first.paints == 1);
   CHECK_FALSE(HasUpdateRegion(window.Handle()));
@@ -124,7 +107,7 @@ TEST_CASE("a tick repaints once when widgets ask, not at all when none does") {
   // The tick re-armed timer 290: the next ticks come by themselves.
   first.answer = 0;
   second.answer = 0;
-  CHECK(PumpUntil([&] { return quiet.ticks >= 4; }));
+  CHECK(PumpUntil([&] { return quiet.ticks >= 4; }, 2000));
   KillTimer(window.Handle(), CAnimCtrl::kAnimationTimer);
 
   // Other timer ids get only the default processing.
@@ -143,7 +126,7 @@ TEST_CASE("StartAnimation runs the tick every 200 ms") {
   CountingItem item(0);
   canvas.AddItem(&item);
   CHECK(canvas.StartAnimation());
-  CHECK(PumpUntil([&] { return item.ticks >= 2; }));
+  CHECK(PumpUntil([&] { return item.ticks >= 2; }, 2000));
   KillTimer(window.Handle(), CAnimCtrl::kAnimationTimer);
   canvas.Detach();
 }
@@ -161,10 +144,12 @@ TEST_CASE("a paint draws the whole frame: white, then the widgets") {
   // Read the screen where the window is (Wine cannot read another DC of the window).
   HDC screen = GetDC(nullptr);
   REQUIRE(screen != nullptr);
-  bool drawn = PumpUntil([&] {
-    return GetPixel(screen, 5, 5) == RGB(255, 0, 0) &&
-           GetPixel(screen, 150, 100) == RGB(255, 255, 255);
-  });
+  bool drawn = PumpUntil(
+      [&] {
+        return GetPixel(screen, 5, 5) == RGB(255, 0, 0) &&
+               GetPixel(screen, 150, 100) == RGB(255, 255, 255);
+      },
+      2000);
   ReleaseDC(nullptr, screen);
   CHECK(drawn);
   canvas.Detach();

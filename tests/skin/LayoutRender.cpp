@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <initializer_list>
+#include <string>
 #include <vector>
 #include "core/LabelTable.h"
 #include "skin/CAnimEqualizer.h"
@@ -18,24 +19,13 @@
 #include "skin/CanvasRendering.h"
 #include "skin/GdiplusSession.h"
 #include "skin/SkinImageStore.h"
+#include "tests/support/Bitmaps.h"
+#include "tests/support/ProgramFolder.h"
 
 namespace {
 
 constexpr int32_t kWidth = 640;
 constexpr int32_t kHeight = 430;
-
-// The PNG encoder of GDI+.
-const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-
-bool DefaultOutput(wchar_t (&path)[MAX_PATH]) {
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return false;
-  wchar_t *slash = wcsrchr(path, L'\\');
-  if (slash == nullptr) return false;
-  slash[1] = L'\0';
-  return wcsncat(path, L"layout.png", MAX_PATH - wcslen(path) - 1) != nullptr &&
-         wcslen(path) + 1 < MAX_PATH;
-}
 
 // A few pixels whose colours the skin's exact ramps fix.
 int CheckColours(Gdiplus::GpBitmap *frame) {
@@ -108,7 +98,7 @@ int Render(const wchar_t *output) {
     fwprintf(stderr, L"layout: no bitmap\n");
     return 2;
   }
-  if (gp::GdipSaveImageToFile(frame.Get(), output, &kPngEncoder, nullptr) != Gdiplus::Ok) {
+  if (!testsupport::SaveBitmapPng(frame.Get(), output)) {
     fwprintf(stderr, L"layout: cannot write %ls\n", output);
     return 3;
   }
@@ -119,13 +109,8 @@ int Render(const wchar_t *output) {
 }  // namespace
 
 int wmain(int argc, wchar_t **argv) {
-  wchar_t path[MAX_PATH] = {};
-  if (argc > 1) {
-    if (wcslen(argv[1]) >= MAX_PATH) return 4;
-    wcsncpy(path, argv[1], MAX_PATH - 1);
-  } else if (!DefaultOutput(path)) {
-    return 4;
-  }
+  const std::wstring path = argc > 1 ? argv[1] : testsupport::BesideThisProgram(L"layout.png");
+  if (path.empty() || path.size() >= MAX_PATH) return 4;
   GdiplusSession gdiplus;
   if (!gdiplus.Started()) return 1;
   CreateSkinImages();
@@ -135,7 +120,7 @@ int wmain(int argc, wchar_t **argv) {
       fwprintf(stderr, L"layout: skin image %d missing\n", id);
       result = 5;
     }
-  if (result == 0) result = Render(path);
+  if (result == 0) result = Render(path.c_str());
   DestroySkinImages();
   return result;
 }

@@ -23,7 +23,7 @@ bool MakeFile(const std::wstring &path, const char *text, DWORD attributes = 0) 
 
 }  // namespace
 
-TEST_CASE("this program's folder and the paths beside it") {
+TEST_CASE("this program's folder, the paths beside it and in the build folder") {
   const std::wstring self = ModuleFileName();
   REQUIRE_FALSE(self.empty());
   CHECK(FileExists(self));
@@ -32,6 +32,8 @@ TEST_CASE("this program's folder and the paths beside it") {
   CHECK(folder.back() != L'\\');
   CHECK(BesideThisProgram(self.substr(folder.size() + 1)) == self);
   CHECK(FileExists(BesideThisProgram(L"support_test_child.exe")));
+  // The bin folder's parent is the build folder, where the configuration lives.
+  CHECK(FileExists(InBuildFolder(L"CMakeCache.txt")));
 
   struct Case {
     const wchar_t *path, *folder;

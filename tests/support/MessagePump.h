@@ -3,11 +3,14 @@
 // waits, so that its own windows paint, tick and answer.
 #pragma once
 #include <windows.h>
+#include "tests/support/Poll.h"
 
 namespace testsupport {
 
 // Dispatches this thread's messages until `done()` is true; false when
-// `milliseconds` passed first. Between rounds it sleeps until a message comes.
+// `milliseconds` passed first. Between rounds it sleeps until a message comes
+// or kPollInterval has passed, for conditions that no message announces (the
+// screen, another process).
 template <typename Condition>
 bool PumpUntil(Condition done, DWORD milliseconds = 5000) {
   const DWORD start = GetTickCount();
@@ -20,7 +23,9 @@ bool PumpUntil(Condition done, DWORD milliseconds = 5000) {
     if (done()) return true;
     const DWORD elapsed = GetTickCount() - start;
     if (elapsed >= milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
+    const DWORD left = milliseconds - elapsed;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, left < kPollInterval ? left : kPollInterval,
+                              QS_ALLINPUT);
   }
 }
 

@@ -29,4 +29,9 @@ std::wstring BesideThisProgram(const std::wstring &file) {
   return folder.empty() ? folder : folder + L"\\" + file;
 }
 
+std::wstring InBuildFolder(const std::wstring &file) {
+  const std::wstring build = FolderOf(ThisProgramFolder());
+  return build.empty() ? build : build + L"\\" + file;
+}
+
 }  // namespace testsupport

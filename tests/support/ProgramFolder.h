@@ -23,4 +23,8 @@ std::wstring ThisProgramFolder();
 // `file` in this program's folder; empty when that folder is unknown.
 std::wstring BesideThisProgram(const std::wstring &file);
 
+// `file` (or a path below) in the build folder, the parent of the bin folder
+// this program lives in; empty when that folder is unknown.
+std::wstring InBuildFolder(const std::wstring &file);
+
 }  // namespace testsupport

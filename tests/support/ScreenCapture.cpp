@@ -1,7 +1,7 @@
 // tests/support/ScreenCapture.cpp
 #include "tests/support/ScreenCapture.h"
 
-#include "skin/GdipOwner.h"
+#include "tests/support/Bitmaps.h"
 
 namespace testsupport {
 
@@ -54,21 +54,6 @@ class DibSurface {
   void *bits_ = nullptr;
 };
 
-bool FindPngEncoder(CLSID &clsid) {
-  UINT count = 0, bytes = 0;
-  if (gp::GdipGetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return false;
-  std::vector<unsigned char> buffer(bytes);
-  auto *codecs = reinterpret_cast<Gdiplus::ImageCodecInfo *>(buffer.data());
-  if (gp::GdipGetImageEncoders(count, bytes, codecs) != Gdiplus::Ok) return false;
-  for (UINT i = 0; i < count; ++i) {
-    if (codecs[i].MimeType != nullptr && lstrcmpW(codecs[i].MimeType, L"image/png") == 0) {
-      clsid = codecs[i].Clsid;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 bool ScreenCapture::Take(HWND window) {
@@ -110,18 +95,7 @@ bool ScreenCapture::TakeRect(const RECT &screen) {
 }
 
 bool ScreenCapture::SavePng(const std::wstring &path) const {
-  if (pixels_.empty()) return false;
-  CLSID png;
-  if (!FindPngEncoder(png)) return false;
-  std::vector<uint32_t> opaque(pixels_);
-  for (uint32_t &pixel : opaque) pixel |= 0xFF000000u;
-  GpBitmapOwner bitmap;
-  if (gp::GdipCreateBitmapFromScan0(width_, height_, width_ * 4, PixelFormat32bppARGB,
-                                    reinterpret_cast<BYTE *>(opaque.data()),
-                                    bitmap.Receive()) != Gdiplus::Ok)
-    return false;
-  // The bitmap uses `opaque` as it is; it is saved before either goes.
-  return gp::GdipSaveImageToFile(bitmap.Get(), path.c_str(), &png, nullptr) == Gdiplus::Ok;
+  return !pixels_.empty() && SaveBitmapPng(BitmapOfPixels(width_, height_, pixels_).Get(), path);
 }
 
 }  // namespace testsupport

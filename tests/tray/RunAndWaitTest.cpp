@@ -4,7 +4,10 @@
 // leaves posted messages and timers for later.
 #include <doctest/doctest.h>
 #include <vector>
-#include "TrayTestSupport.h"
+#include "core/KernelHandle.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/Poll.h"
+#include "tests/support/ProgramFolder.h"
 #include "tray/TrayHostDialog.h"
 
 namespace {
@@ -13,8 +16,8 @@ namespace {
 volatile LONG g_closedPanel = 0;
 DWORD WINAPI ClosePanelWhenItAppears(void *) {
   HWND panel = nullptr;
-  traytest::WaitFor([&] { return (panel = FindWindowW(L"TrayStandinPanel", nullptr)) != nullptr; },
-                    10000);
+  testsupport::WaitFor(
+      [&] { return (panel = FindWindowW(L"TrayStandinPanel", nullptr)) != nullptr; }, 10000);
   if (panel != nullptr) {
     InterlockedExchange(&g_closedPanel, 1);
     PostMessageW(panel, WM_CLOSE, 0, 0);
@@ -25,19 +28,18 @@ DWORD WINAPI ClosePanelWhenItAppears(void *) {
 }  // namespace
 
 TEST_CASE("RunAndWait returns only after the started program has ended") {
-  const std::wstring program = traytest::ProgramFolder() + L"\\TrayStandinPanel.exe";
+  const std::wstring program = testsupport::BesideThisProgram(L"TrayStandinPanel.exe");
   g_closedPanel = 0;
-  HANDLE closer = CreateThread(nullptr, 0, ClosePanelWhenItAppears, nullptr, 0, nullptr);
-  REQUIRE(closer != nullptr);
+  KernelHandle closer(CreateThread(nullptr, 0, ClosePanelWhenItAppears, nullptr, 0, nullptr));
+  REQUIRE(closer.Get() != nullptr);
   CHECK(TrayHostDialog::RunAndWait(program.c_str()) != FALSE);
   CHECK(g_closedPanel == 1);
   CHECK(FindWindowW(L"TrayStandinPanel", nullptr) == nullptr);
-  WaitForSingleObject(closer, 10000);
-  CloseHandle(closer);
+  WaitForSingleObject(closer.Get(), 10000);
 }
 
 TEST_CASE("RunAndWait gives zero when no process can be made") {
-  const std::wstring missing = traytest::ProgramFolder() + L"\\NoSuchProgram.exe";
+  const std::wstring missing = testsupport::BesideThisProgram(L"NoSuchProgram.exe");
   CHECK(TrayHostDialog::RunAndWait(missing.c_str()) == FALSE);
   CHECK(TrayHostDialog::RunAndWait(L"") == FALSE);
 }
@@ -77,13 +79,13 @@ struct Sender {
 DWORD WINAPI SendThenClosePanel(void *context) {
   Sender &sender = *static_cast<Sender *>(context);
   HWND panel = nullptr;
-  traytest::WaitFor([&] { return (panel = FindWindowW(L"TrayStandinPanel", nullptr)) != nullptr; },
-                    10000);
+  testsupport::WaitFor(
+      [&] { return (panel = FindWindowW(L"TrayStandinPanel", nullptr)) != nullptr; }, 10000);
   sender.answered = SendMessageTimeoutW(sender.target, kSentMessage, 0, 0, SMTO_NORMAL, 3000,
                                         &sender.answer) != 0;
   PostMessageW(sender.target, kPostedMessage, 0, 0);
   // Time for the posted message or the timer to be handled, if the wait handled them.
-  traytest::WaitFor([] { return g_handledWhileWaiting != 0; }, 500);
+  testsupport::WaitFor([] { return g_handledWhileWaiting != 0; }, 500);
   if (panel != nullptr) PostMessageW(panel, WM_CLOSE, 0, 0);
   return 0;
 }
@@ -105,14 +107,13 @@ TEST_CASE("while RunAndWait waits, what other threads send is answered; posted m
 
   Sender sender;
   sender.target = window;
-  HANDLE thread = CreateThread(nullptr, 0, SendThenClosePanel, &sender, 0, nullptr);
-  REQUIRE(thread != nullptr);
-  const std::wstring program = traytest::ProgramFolder() + L"\\TrayStandinPanel.exe";
+  KernelHandle thread(CreateThread(nullptr, 0, SendThenClosePanel, &sender, 0, nullptr));
+  REQUIRE(thread.Get() != nullptr);
+  const std::wstring program = testsupport::BesideThisProgram(L"TrayStandinPanel.exe");
   g_waiting = true;
   CHECK(TrayHostDialog::RunAndWait(program.c_str()) != FALSE);
   g_waiting = false;
-  WaitForSingleObject(thread, 10000);
-  CloseHandle(thread);
+  WaitForSingleObject(thread.Get(), 10000);
 
   CHECK(sender.answered);
   CHECK(sender.answer == static_cast<DWORD_PTR>(kAnswer));
@@ -120,7 +121,7 @@ TEST_CASE("while RunAndWait waits, what other threads send is answered; posted m
   CHECK(g_seen[0].message == kSentMessage);
   CHECK(g_seen[0].duringWait);
   // The posted message and the timer are handled once the thread looks at its queue again.
-  traytest::PumpFor([] { return g_seen.size() >= 3; }, 2000);
+  testsupport::PumpUntil([] { return g_seen.size() >= 3; }, 2000);
   bool posted = false, timer = false;
   for (const Seen &s : g_seen) {
     CHECK_FALSE((s.duringWait && s.message != kSentMessage));

@@ -5,8 +5,17 @@
 // the switched state and send SetSurroundLevel 4.5, SetEffects, Activate;
 // with the device absent they store and send nothing.
 #include <doctest/doctest.h>
-#include "TrayTestSupport.h"
+#include "MenuPictures.h"
+#include "StandinClient.h"
+#include "TrayProcess.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/UserStore.h"
 
+using namespace testsupport;
 using namespace traytest;
 
 namespace {
@@ -145,9 +154,9 @@ TEST_CASE("Boost Volume and Virtual 3D store the switched state and send three r
     } else {
       Choose(menu, kChooseSurround);
     }
-    std::vector<Request> log = WaitForPush();
-    CAPTURE(Describe(log));
-    CHECK(log == std::vector<Request>{SetSurroundLevel(4.5), SetEffects(c.flags), Activate()});
+    std::vector<DriverRequest> log = WaitForPush();
+    CAPTURE(Printable(DescribeRequests(log)));
+    CHECK(log == std::vector<DriverRequest>{SetSurroundLevel(4.5), SetEffects(c.flags), Activate()});
     CHECK(StoredTextOr(L"Enable") == c.enableAfter);
     CHECK(StoredTextOr(L"Surround") == c.surroundAfter);
     CHECK(WaitForNoMenu());
@@ -169,15 +178,15 @@ TEST_CASE("with the device absent, Boost is stored and sent with the next push")
   HWND menu = OpenMenuAt(callback, 400, 300);
   REQUIRE(menu != nullptr);
   Choose(menu, kChooseBoost);
-  CHECK(WaitFor([] { return StoredTextOr(L"Enable") == L"1"; }));
+  CHECK(WaitFor([] { return StoredTextOr(L"Enable") == L"1"; }, 5000));
   CHECK(WaitForNoMenu());
   CHECK(tray.Running());
 
   // The driver starts with an empty log: what it gets is the push alone.
   REQUIRE(standin::Plug() == L"");
   REQUIRE(WaitForIcon(tray, true));
-  std::vector<Request> log = WaitForPush();
-  CAPTURE(Describe(log));
-  CHECK(log == std::vector<Request>{SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), SetEffects(0x4),
+  std::vector<DriverRequest> log = WaitForPush();
+  CAPTURE(Printable(DescribeRequests(log)));
+  CHECK(log == std::vector<DriverRequest>{SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), SetEffects(0x4),
                                     Activate()});
 }

@@ -4,8 +4,15 @@
 // stored settings again, every time, read afresh; settings changed while the
 // device stays present are not pushed.
 #include <doctest/doctest.h>
-#include "TrayTestSupport.h"
+#include "StandinClient.h"
+#include "TrayProcess.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/UserStore.h"
 
+using namespace testsupport;
 using namespace traytest;
 
 namespace {
@@ -26,15 +33,15 @@ TEST_CASE("unplug hides the icon, every plug shows it and pushes the settings re
   TrayProcess tray;
   REQUIRE(WaitForIcon(tray, true));
   {
-    std::vector<Request> log = WaitForPush();
-    CAPTURE(Describe(log));
-    CHECK(log == std::vector<Request>{SetEffects(0x0), Activate()});
+    std::vector<DriverRequest> log = WaitForPush();
+    CAPTURE(Printable(DescribeRequests(log)));
+    CHECK(log == std::vector<DriverRequest>{SetEffects(0x0), Activate()});
   }
 
   struct Round {
     const wchar_t *enable;
     const wchar_t *surround;
-    std::vector<Request> push;
+    std::vector<DriverRequest> push;
   };
   const Round rounds[] = {
       {L"1", L"0", {SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), SetEffects(0x4), Activate()}},
@@ -62,8 +69,8 @@ TEST_CASE("unplug hides the icon, every plug shows it and pushes the settings re
     const DWORD plugged = GetTickCount();
     CHECK(WaitForIcon(tray, true));
     MESSAGE("icon shown " << GetTickCount() - plugged << " ms after the plug");
-    std::vector<Request> log = WaitForPush();
-    CAPTURE(Describe(log));
+    std::vector<DriverRequest> log = WaitForPush();
+    CAPTURE(Printable(DescribeRequests(log)));
     CHECK(log == r.push);
   }
   CHECK(tray.Running());

@@ -5,9 +5,17 @@
 // and the icon goes with it.
 #include <doctest/doctest.h>
 #include <string>
-#include "TrayTestSupport.h"
+#include "StandinClient.h"
+#include "TrayProcess.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/UserStore.h"
 #include "resources/tray/TrayResourceIds.h"
 
+using namespace testsupport;
 using namespace traytest;
 
 TEST_CASE("Enter and Esc do not end the tray; WM_CLOSE does, with the icon deleted") {
@@ -48,7 +56,7 @@ TEST_CASE("Enter and Esc do not end the tray; WM_CLOSE does, with the icon delet
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_BOOST, 0), 0);
     ++switched;
     const wchar_t *enable = switched % 2 == 1 ? L"1" : L"0";
-    CHECK(WaitFor([&] { return StoredTextOr(L"Enable") == enable; }));
+    CHECK(WaitFor([&] { return StoredTextOr(L"Enable") == enable; }, 5000));
     CHECK(tray.Running());
     CHECK(IconShown(callback));
   }
@@ -58,9 +66,9 @@ TEST_CASE("Enter and Esc do not end the tray; WM_CLOSE does, with the icon delet
   CHECK(WaitForIcon(tray, false));
   REQUIRE(standin::Plug() == L"");
   CHECK(WaitForIcon(tray, true));
-  std::vector<Request> log = WaitForPush();
-  CAPTURE(Describe(log));
-  CHECK(log == std::vector<Request>{SetEffects(0x0), Activate()});
+  std::vector<DriverRequest> log = WaitForPush();
+  CAPTURE(Printable(DescribeRequests(log)));
+  CHECK(log == std::vector<DriverRequest>{SetEffects(0x0), Activate()});
 
   DWORD code = STILL_ACTIVE;
   PostMessageW(dialog, WM_CLOSE, 0, 0);

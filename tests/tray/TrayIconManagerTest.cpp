@@ -5,11 +5,13 @@
 // RemoveIcon and the destructor free it.
 #include <doctest/doctest.h>
 #include <cstring>
-#include "TrayTestSupport.h"
+#include <string>
 #include "framework/Window.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/PopupMenus.h"
 #include "tray/TrayIconManager.h"
 
-using traytest::IconShown;
+using testsupport::IconShown;
 
 namespace {
 
@@ -18,7 +20,7 @@ HICON SomeIcon() { return LoadIconW(nullptr, IDI_APPLICATION); }
 // Ends a menu of this thread from a timer once it shows.
 bool g_sawMenu = false;
 void CALLBACK EndMenuOnceShown(HWND, UINT, UINT_PTR, DWORD) {
-  if (traytest::VisibleMenu() != nullptr) {
+  if (testsupport::VisibleMenu() != nullptr) {
     g_sawMenu = true;
     EndMenu();
   }
@@ -162,8 +164,8 @@ TEST_CASE("after TaskbarCreated the shown icons are added again, the hidden ones
   REQUIRE(manager.ShowIcon(1));
   REQUIRE(manager.ShowIcon(3));
   // The restarted notification area has lost them.
-  REQUIRE(traytest::DeleteIconBehindOwner(window, 1));
-  REQUIRE(traytest::DeleteIconBehindOwner(window, 3));
+  REQUIRE(testsupport::DeleteIconBehindOwner(window, 1));
+  REQUIRE(testsupport::DeleteIconBehindOwner(window, 3));
 
   SUBCASE("RestoreShownIcons") { CHECK(manager.RestoreShownIcons() == 2); }
   SUBCASE("the registered message reaches the hidden window") {
@@ -181,7 +183,7 @@ TEST_CASE("TrackMenu without an owner window runs no menu") {
   HMENU popup = CreatePopupMenu();
   AppendMenuW(popup, MF_STRING, 1, L"item");
   CHECK(manager.TrackMenu(popup, 10, 10, nullptr) == FALSE);
-  CHECK(traytest::VisibleMenu() == nullptr);
+  CHECK(testsupport::VisibleMenu() == nullptr);
   DestroyMenu(popup);
 }
 
@@ -192,7 +194,7 @@ TEST_CASE("an add the shell refuses leaves the icon not shown, and the next Show
   {
     // A notification area that is not ready: it refuses the add, and it has
     // no icon to update either.
-    traytest::FakeNotificationArea refusing(FALSE, FALSE);
+    testsupport::FakeNotificationArea refusing(FALSE, FALSE);
     REQUIRE(refusing.Open());
     CHECK(manager.ShowIcon(1) == FALSE);
     CHECK(manager.FindIcon(1)->uFlags == 0u);
@@ -210,7 +212,7 @@ TEST_CASE("an add that failed while the shell took the icon all the same counts 
   TrayIconManager manager;
   REQUIRE(manager.AddIcon(SomeIcon(), 1, L"Vocaro"));
   // A timed-out add: refused, yet the shell has the icon, so an update succeeds.
-  traytest::FakeNotificationArea busy(FALSE, TRUE);
+  testsupport::FakeNotificationArea busy(FALSE, TRUE);
   REQUIRE(busy.Open());
   CHECK(manager.ShowIcon(1) != FALSE);
   CHECK(manager.IsIconShown(1));
@@ -229,9 +231,9 @@ TEST_CASE("a shown icon the restarted notification area refuses is marked not sh
   HWND window = manager.WindowHandle();
   REQUIRE(manager.AddIcon(SomeIcon(), 1, L"Vocaro"));
   REQUIRE(manager.ShowIcon(1));
-  REQUIRE(traytest::DeleteIconBehindOwner(window, 1));
+  REQUIRE(testsupport::DeleteIconBehindOwner(window, 1));
   {
-    traytest::FakeNotificationArea refusing(FALSE, FALSE);
+    testsupport::FakeNotificationArea refusing(FALSE, FALSE);
     CHECK(manager.RestoreShownIcons() == 0);
     CHECK_FALSE(manager.IsIconShown(1));
   }
@@ -258,5 +260,5 @@ TEST_CASE("after the menu returns, the owner is posted the benign WM_NULL") {
   CHECK(message.message == static_cast<UINT>(WM_NULL));
   CHECK(message.hwnd == owner.Handle());
   DestroyMenu(popup);
-  traytest::WaitForNoMenu(2000);
+  testsupport::WaitForNoMenu(2000);
 }

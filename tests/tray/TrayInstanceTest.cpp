@@ -2,8 +2,15 @@
 // One VocaroTray per logon session, and the icon put back after the
 // notification area restarts ("TaskbarCreated").
 #include <doctest/doctest.h>
-#include "TrayTestSupport.h"
+#include "StandinClient.h"
+#include "TrayProcess.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/UserStore.h"
 
+using namespace testsupport;
 using namespace traytest;
 
 TEST_CASE("a second start ends at once and leaves the first tray and its icon alone") {
@@ -26,14 +33,14 @@ TEST_CASE("a second start ends at once and leaves the first tray and its icon al
       10000);
   REQUIRE(standin::ClearLog() == L"");
 
-  TrayProcess second(ProgramFolder() + L"\\VocaroTray.exe", false);
+  TrayProcess second(kTrayProgram, false);
   REQUIRE(second.Started());
   CHECK(second.WaitForExit(10000));
   CHECK(first.Running());
   CHECK(IconShown(first.CallbackWindow()));
   // The second one ended before it could watch the device: it sent nothing.
-  const std::vector<Request> sent = ReadRequests();
-  CAPTURE(Describe(sent));
+  const std::vector<DriverRequest> sent = ReadRequests();
+  CAPTURE(Printable(DescribeRequests(sent)));
   CHECK(sent.empty());
 }
 

@@ -7,27 +7,39 @@
 // pushed. A missing VocaroCPL.exe does nothing visible.
 #include <doctest/doctest.h>
 #include <shlwapi.h>
-#include "TrayTestSupport.h"
+#include "StandinClient.h"
+#include "TrayProcess.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UserStore.h"
 #include "resources/tray/TrayResourceIds.h"
 
+using namespace testsupport;
 using namespace traytest;
 
 namespace {
 
 // A copy of VocaroTray.exe in a folder of its own, with the stand-in
 // control panel beside it as VocaroCPL.exe (when asked for).
-struct TrayFolder {
-  std::wstring folder;
-  explicit TrayFolder(bool withControlPanel) : folder(MakeTempFolder(L"vocaro-tray")) {
-    const std::wstring bin = ProgramFolder();
-    CopyFileW((bin + L"\\VocaroTray.exe").c_str(), (folder + L"\\VocaroTray.exe").c_str(), FALSE);
+class TrayFolder {
+ public:
+  explicit TrayFolder(bool withControlPanel) : folder_(L"vocaro-tray") {
+    CopyFileW(BesideThisProgram(L"VocaroTray.exe").c_str(), Tray().c_str(), FALSE);
     if (withControlPanel) {
-      CopyFileW((bin + L"\\TrayStandinPanel.exe").c_str(), (folder + L"\\VocaroCPL.exe").c_str(),
-                FALSE);
+      CopyFileW(BesideThisProgram(L"TrayStandinPanel.exe").c_str(),
+                folder_.Path(L"VocaroCPL.exe").c_str(), FALSE);
     }
   }
-  ~TrayFolder() { RemoveFolder(folder); }
-  std::wstring Tray() const { return folder + L"\\VocaroTray.exe"; }
+  const std::wstring &Folder() const { return folder_.Path(); }
+  std::wstring Tray() const { return folder_.Path(L"VocaroTray.exe"); }
+
+ private:
+  TempFolder folder_;
 };
 
 HWND FindStandinPanel() {
@@ -53,7 +65,7 @@ void ChooseSettings(HWND callback) {
 
 TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits for it") {
   TrayFolder files(true);
-  REQUIRE_FALSE(files.folder.empty());
+  REQUIRE_FALSE(files.Folder().empty());
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray(files.Tray());
@@ -63,10 +75,10 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
 
   ChooseSettings(callback);
   HWND panel = nullptr;
-  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }));
+  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   wchar_t title[MAX_PATH] = {};
   GetWindowTextW(panel, title, MAX_PATH);
-  CHECK(lstrcmpiW(title, (files.folder + L"\\VocaroCPL.exe").c_str()) == 0);
+  CHECK(lstrcmpiW(title, (files.Folder() + L"\\VocaroCPL.exe").c_str()) == 0);
 
   // The tray's only thread waits for the control panel, and still answers
   // what other programs send to its two windows.
@@ -101,7 +113,7 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
 
 TEST_CASE("while the control panel runs, the tray answers senders and takes commands only afterwards") {
   TrayFolder files(true);
-  REQUIRE_FALSE(files.folder.empty());
+  REQUIRE_FALSE(files.Folder().empty());
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray(files.Tray());
@@ -112,7 +124,7 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
 
   ChooseSettings(callback);
   HWND panel = nullptr;
-  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }));
+  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   REQUIRE(standin::ClearLog() == L"");
   // What other programs send: a settings broadcast and the logoff query are answered.
   DWORD_PTR answer = 0;
@@ -142,10 +154,10 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
   CHECK(WaitFor(
       [] { return StoredTextOr(L"Enable") == L"1" && StoredTextOr(L"Surround") == L"1"; },
       10000));
-  std::vector<Request> log;
-  CHECK(WaitFor([&] { return (log = ReadRequests()).size() >= 6; }));
-  CAPTURE(Describe(log));
-  CHECK(log == std::vector<Request>{SetSurroundLevel(4.5), SetEffects(0x4), Activate(),
+  std::vector<DriverRequest> log;
+  CHECK(WaitFor([&] { return (log = ReadRequests()).size() >= 6; }, 5000));
+  CAPTURE(Printable(DescribeRequests(log)));
+  CHECK(log == std::vector<DriverRequest>{SetSurroundLevel(4.5), SetEffects(0x4), Activate(),
                                     SetSurroundLevel(4.5), SetEffects(0xC), Activate()});
   HWND menu = WaitForMenu();
   REQUIRE(menu != nullptr);
@@ -156,14 +168,14 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
 
 TEST_CASE("Settings without VocaroCPL.exe beside the tray does nothing visible") {
   TrayFolder files(false);
-  REQUIRE_FALSE(files.folder.empty());
+  REQUIRE_FALSE(files.Folder().empty());
   REQUIRE(standin::Plug() == L"");
   TrayProcess tray(files.Tray());
   REQUIRE(WaitForIcon(tray, true));
   HWND callback = tray.CallbackWindow();
   ChooseSettings(callback);
   CHECK(WaitForNoMenu());
-  CHECK(WaitFor([&] { return Responsive(callback); }));
+  CHECK(WaitFor([&] { return Responsive(callback); }, 5000));
   CHECK(FindStandinPanel() == nullptr);
   // Still watching and still answering its icon.
   HWND menu = nullptr;

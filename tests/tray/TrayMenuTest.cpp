@@ -4,11 +4,15 @@
 // stored and sent as SetSurroundLevel 4.5, SetEffects, Activate.
 #include <doctest/doctest.h>
 #include <string>
-#include "TrayTestSupport.h"
+#include "StandinClient.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/UserStore.h"
 #include "resources/tray/TrayResourceIds.h"
 #include "tray/TrayMenu.h"
 
-using namespace traytest;
+using namespace testsupport;
 
 namespace {
 
@@ -122,9 +126,9 @@ TEST_CASE("a switch stores the new state and sends the level, the flags and Acti
     } else {
       tray.ToggleSurround();
     }
-    std::vector<Request> log = ReadRequests();
-    CAPTURE(Describe(log));
-    CHECK(log == std::vector<Request>{SetSurroundLevel(4.5), SetEffects(c.flags), Activate()});
+    std::vector<DriverRequest> log = ReadRequests();
+    CAPTURE(Printable(DescribeRequests(log)));
+    CHECK(log == std::vector<DriverRequest>{SetSurroundLevel(4.5), SetEffects(c.flags), Activate()});
     CHECK(StoredTextOr(L"Enable") == c.enableAfter);
     CHECK(StoredTextOr(L"Surround") == c.surroundAfter);
   }
@@ -138,7 +142,7 @@ TEST_CASE("switching twice sends each state; a refused request does not stop the
   REQUIRE(standin::ClearLog() == L"");
   tray.ToggleSurround();
   tray.ToggleSurround();
-  CHECK(ReadRequests() == std::vector<Request>{SetSurroundLevel(4.5), SetEffects(0x8), Activate(),
+  CHECK(ReadRequests() == std::vector<DriverRequest>{SetSurroundLevel(4.5), SetEffects(0x8), Activate(),
                                                SetSurroundLevel(4.5), SetEffects(0x0), Activate()});
   CHECK(StoredTextOr(L"Surround") == L"0");
 

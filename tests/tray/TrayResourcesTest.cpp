@@ -7,33 +7,14 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "TrayTestSupport.h"
+#include "tests/support/DataFileModule.h"
+#include "tests/support/ProgramFolder.h"
 
 namespace {
 
-std::wstring TrayPath() { return traytest::ProgramFolder() + L"\\VocaroTray.exe"; }
+using testsupport::DataFileModule;
 
-class DataFile {
- public:
-  DataFile() : module_(LoadLibraryExW(TrayPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~DataFile() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  DataFile(const DataFile &) = delete;
-  DataFile &operator=(const DataFile &) = delete;
-  HMODULE Get() const { return module_; }
-  // The bytes of a resource, empty when it is missing.
-  std::vector<unsigned char> Bytes(const wchar_t *type, UINT id) const {
-    HRSRC found = FindResourceW(module_, MAKEINTRESOURCEW(id), type);
-    if (found == nullptr) return {};
-    HGLOBAL loaded = LoadResource(module_, found);
-    const unsigned char *data = static_cast<const unsigned char *>(LockResource(loaded));
-    return std::vector<unsigned char>(data, data + SizeofResource(module_, found));
-  }
-
- private:
-  HMODULE module_;
-};
+std::wstring TrayPath() { return testsupport::BesideThisProgram(L"VocaroTray.exe"); }
 
 struct Reader {
   const std::vector<unsigned char> &bytes;
@@ -65,9 +46,9 @@ std::wstring VersionText(const std::vector<unsigned char> &info, const wchar_t *
 }  // namespace
 
 TEST_CASE("template 102 is an extended dialog template, hidden host of 5 x 5 units") {
-  DataFile tray;
+  DataFileModule tray(TrayPath());
   REQUIRE(tray.Get() != nullptr);
-  std::vector<unsigned char> bytes = tray.Bytes(RT_DIALOG, 102);
+  std::vector<unsigned char> bytes = tray.Bytes(RT_DIALOG, MAKEINTRESOURCEW(102));
   REQUIRE(bytes.size() > 26);
   Reader r{bytes};
   CHECK(r.Take<WORD>() == 1);        // dlgVer
@@ -91,7 +72,7 @@ TEST_CASE("template 102 is an extended dialog template, hidden host of 5 x 5 uni
 }
 
 TEST_CASE("menu 129 holds the pop-up with its resource texts and command ids") {
-  DataFile tray;
+  DataFileModule tray(TrayPath());
   HMENU menu = LoadMenuW(tray.Get(), MAKEINTRESOURCEW(129));
   REQUIRE(menu != nullptr);
   wchar_t text[64] = {};
@@ -114,8 +95,8 @@ TEST_CASE("menu 129 holds the pop-up with its resource texts and command ids") {
 }
 
 TEST_CASE("icon group 128 holds the four images, icon 1 is there, no manifest") {
-  DataFile tray;
-  std::vector<unsigned char> group = tray.Bytes(RT_GROUP_ICON, 128);
+  DataFileModule tray(TrayPath());
+  std::vector<unsigned char> group = tray.Bytes(RT_GROUP_ICON, MAKEINTRESOURCEW(128));
   REQUIRE(group.size() >= 6);
   Reader r{group};
   r.Take<WORD>();
@@ -140,8 +121,8 @@ TEST_CASE("icon group 128 holds the four images, icon 1 is there, no manifest") 
     CAPTURE(image.second);
     CHECK(std::count(images.begin(), images.end(), image) == 1);
   }
-  CHECK_FALSE(tray.Bytes(RT_GROUP_ICON, 1).empty());
-  CHECK(tray.Bytes(RT_MANIFEST, 1).empty());
+  CHECK_FALSE(tray.Bytes(RT_GROUP_ICON, MAKEINTRESOURCEW(1)).empty());
+  CHECK(tray.Bytes(RT_MANIFEST, MAKEINTRESOURCEW(1)).empty());
 }
 
 TEST_CASE("the version record carries the tray's texts in language 0x0404, code page 1200") {

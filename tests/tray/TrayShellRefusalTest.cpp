@@ -7,8 +7,16 @@
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <shellapi.h>
-#include "TrayTestSupport.h"
+#include "StandinClient.h"
+#include "TrayProcess.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/UserStore.h"
 
+using namespace testsupport;
 using namespace traytest;
 
 TEST_CASE("icons the shell refused are tried again on later ticks, with one push in all") {
@@ -21,11 +29,11 @@ TEST_CASE("icons the shell refused are tried again on later ticks, with one push
   REQUIRE(tray.Started());
   // The first tick shows the icon and pushes; every later one offers the icon again.
   const DWORD start = GetTickCount();
-  CHECK(PumpFor([&] { return refusing.Count(NIM_ADD) >= 3; }, 10000));
+  CHECK(PumpUntil([&] { return refusing.Count(NIM_ADD) >= 3; }, 10000));
   MESSAGE(refusing.Count(NIM_ADD) << " refused adds in " << GetTickCount() - start << " ms");
-  std::vector<Request> log = ReadRequests();
-  CAPTURE(Describe(log));
-  CHECK(log == std::vector<Request>{SetEffects(0x0), Activate()});
+  std::vector<DriverRequest> log = ReadRequests();
+  CAPTURE(Printable(DescribeRequests(log)));
+  CHECK(log == std::vector<DriverRequest>{SetEffects(0x0), Activate()});
 
   // The notification area is ready now.
   refusing.Close();
@@ -35,7 +43,7 @@ TEST_CASE("icons the shell refused are tried again on later ticks, with one push
   // Over more than two ticks: still the one push of the appearance.
   CHECK_FALSE(WaitFor([] { return ReadRequests().size() > 2; }, 2500));
   log = ReadRequests();
-  CAPTURE(Describe(log));
-  CHECK(log == std::vector<Request>{SetEffects(0x0), Activate()});
+  CAPTURE(Printable(DescribeRequests(log)));
+  CHECK(log == std::vector<DriverRequest>{SetEffects(0x0), Activate()});
   CHECK(IconShown(tray.CallbackWindow()));
 }

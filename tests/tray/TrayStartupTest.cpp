@@ -4,8 +4,15 @@
 // pushed, exactly; the host dialog has hidden itself. With the device absent
 // at start, the icon appears and the push happens when it is plugged in.
 #include <doctest/doctest.h>
-#include "TrayTestSupport.h"
+#include "StandinClient.h"
+#include "TrayProcess.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/UserStore.h"
 
+using namespace testsupport;
 using namespace traytest;
 
 namespace {
@@ -18,7 +25,7 @@ struct StoredValue {
 struct StartCase {
   const char *what;
   std::vector<StoredValue> stored;
-  std::vector<Request> push;
+  std::vector<DriverRequest> push;
 };
 
 std::vector<StartCase> StartCases() {
@@ -68,8 +75,8 @@ TEST_CASE("device present at start: the icon shows and the stored settings are p
     REQUIRE(tray.Started());
     REQUIRE(WaitForIcon(tray, true));
     const DWORD shownAfter = GetTickCount() - start;
-    std::vector<Request> log = WaitForPush();
-    CAPTURE(Describe(log));
+    std::vector<DriverRequest> log = WaitForPush();
+    CAPTURE(Printable(DescribeRequests(log)));
     CHECK(log == c.push);
     MESSAGE(what << ": icon shown " << shownAfter << " ms after the start");
     // The host dialog hid itself and the modal loop did not show it again.
@@ -105,11 +112,11 @@ TEST_CASE("device plugged in later: the icon shows and the settings are pushed t
   HWND callback = tray.CallbackWindow();
   REQUIRE(callback != nullptr);
   // Hidden host: the first tick has passed or is about to; the device is absent.
-  REQUIRE(WaitFor([&] { return !IsWindowVisible(tray.Dialog()); }));
+  REQUIRE(WaitFor([&] { return !IsWindowVisible(tray.Dialog()); }, 5000));
   CHECK_FALSE(IconShown(callback));
   REQUIRE(standin::Plug() == L"");
   CHECK(WaitForIcon(tray, true));
-  std::vector<Request> log = WaitForPush();
-  CAPTURE(Describe(log));
-  CHECK(log == std::vector<Request>{SetSurroundLevel(4.5), SetEffects(0x8), Activate()});
+  std::vector<DriverRequest> log = WaitForPush();
+  CAPTURE(Printable(DescribeRequests(log)));
+  CHECK(log == std::vector<DriverRequest>{SetSurroundLevel(4.5), SetEffects(0x8), Activate()});
 }

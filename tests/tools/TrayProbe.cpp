@@ -1,4 +1,4 @@
-// tests/tray/TrayProbe.cpp
+// tests/tools/TrayProbe.cpp
 // A command-line probe of the running VocaroTray for the script tests and
 // the demo: wait for its icon, open its menu, wait for it, choose "Settings",
 // close the menu, end the tray.
@@ -6,36 +6,27 @@
 // Exit status 0 when the condition was met within its deadline.
 #include <windows.h>
 #include <cstdio>
-#include <cwchar>
-#include "TrayTestSupport.h"
+#include <string>
+#include <vector>
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/support/ProcessSnapshot.h"
+#include "tests/tray/TrayProcess.h"
 
-using namespace traytest;
+using namespace testsupport;
+using traytest::FindTrayWindows;
+using traytest::kTrayProgram;
+using traytest::PostCallback;
+using traytest::TrayWindows;
 
 namespace {
 
-struct Windows {
-  DWORD process;
-  HWND dialog = nullptr;
-  HWND callback = nullptr;
-};
-
-BOOL CALLBACK Collect(HWND window, LPARAM context) {
-  Windows &w = *reinterpret_cast<Windows *>(context);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != w.process) return TRUE;
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (!wcscmp(name, L"#32770")) w.dialog = window;
-  if (!wcscmp(name, L"VocaroFrameworkWindow")) w.callback = window;
-  return TRUE;
-}
-
-Windows TrayWindows() {
-  Windows w;
-  w.process = FindTrayProcess();
-  if (w.process != 0) EnumWindows(Collect, reinterpret_cast<LPARAM>(&w));
-  return w;
+// The first running tray's id, or 0. The probe only looks: a tray it
+// leaves running goes on running.
+DWORD TrayId() {
+  const std::vector<DWORD> ids = ProcessIdsNamed(kTrayProgram);
+  return ids.empty() ? 0 : ids.front();
 }
 
 }  // namespace
@@ -48,7 +39,8 @@ int wmain(int argc, wchar_t **argv) {
   }
   const std::wstring command = argv[1];
   if (command == L"wait-icon") {
-    const bool shown = WaitFor([] { return IconShown(TrayWindows().callback); }, 15000);
+    const bool shown =
+        WaitFor([] { return IconShown(FindTrayWindows(TrayId()).callback); }, 15000);
     std::printf(shown ? "icon shown\n" : "no icon\n");
     return shown ? 0 : 1;
   }
@@ -66,9 +58,9 @@ int wmain(int argc, wchar_t **argv) {
   }
   if (command == L"open-menu") {
     // What the notification area sends for a right-button press on the icon.
-    const Windows w = TrayWindows();
-    if (w.callback == nullptr) return 1;
-    PostCallback(w.callback, WM_RBUTTONDOWN);
+    const TrayWindows windows = FindTrayWindows(TrayId());
+    if (windows.callback == nullptr) return 1;
+    PostCallback(windows.callback, WM_RBUTTONDOWN);
     return WaitForMenu(10000) != nullptr ? 0 : 1;
   }
   if (command == L"settings") {
@@ -84,10 +76,11 @@ int wmain(int argc, wchar_t **argv) {
   }
   if (command == L"close") {
     // WM_CLOSE ends the host dialog: the icon goes with the clean end.
-    const Windows w = TrayWindows();
-    if (w.process == 0) return 0;
-    if (w.dialog != nullptr) PostMessageW(w.dialog, WM_CLOSE, 0, 0);
-    const bool ended = WaitFor([] { return FindTrayProcess() == 0; }, 10000);
+    const DWORD tray = TrayId();
+    if (tray == 0) return 0;
+    const TrayWindows windows = FindTrayWindows(tray);
+    if (windows.dialog != nullptr) PostMessageW(windows.dialog, WM_CLOSE, 0, 0);
+    const bool ended = WaitFor([] { return TrayId() == 0; }, 10000);
     std::printf(ended ? "tray ended\n" : "tray still running\n");
     return ended ? 0 : 1;
   }

@@ -1,0 +1,27 @@
+// tests/panel/PanelProcess.cpp
+#include "PanelProcess.h"
+
+#include "tests/support/TopLevelWindows.h"
+
+namespace panel_test {
+
+namespace {
+const int kCanvasId = 1000;  // the static control of dialog template 102
+}  // namespace
+
+const wchar_t kDialogCaption[] = L"VocaroCPL - Control Panel For Vocaro";
+const wchar_t kMessageCaption[] = L"VocaroCPL";
+
+HWND FindDialogOf(DWORD processId) {
+  return testsupport::FindTopLevelWindow(processId, {kDialogCaption, nullptr, false});
+}
+
+bool PanelProcess::Start() { return process_.Start(L"VocaroCPL.exe"); }
+
+bool PanelProcess::WaitForWindow(DWORD milliseconds) {
+  window_ = process_.WaitForWindow({kDialogCaption, nullptr, true}, milliseconds);
+  canvas_ = window_ != nullptr ? GetDlgItem(window_, kCanvasId) : nullptr;
+  return canvas_ != nullptr;
+}
+
+}  // namespace panel_test

@@ -1,0 +1,84 @@
+// tests/tray/TrayProcess.cpp
+#include "TrayProcess.h"
+
+#include <vector>
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/support/ProcessSnapshot.h"
+
+namespace traytest {
+
+using testsupport::FindTopLevelWindows;
+
+namespace {
+
+// The last one the search meets, as the shell's window order lists them.
+HWND LastOf(const std::vector<HWND> &windows) {
+  return windows.empty() ? nullptr : windows.back();
+}
+
+}  // namespace
+
+const wchar_t kTrayProgram[] = L"VocaroTray.exe";
+
+TrayWindows FindTrayWindows(DWORD processId) {
+  TrayWindows windows;
+  if (processId == 0) return windows;
+  windows.dialog = LastOf(FindTopLevelWindows(processId, {nullptr, L"#32770", false}));
+  windows.callback =
+      LastOf(FindTopLevelWindows(processId, {nullptr, L"VocaroFrameworkWindow", false}));
+  return windows;
+}
+
+TrayProcess::TrayProcess(const std::wstring &program, bool endRunning) {
+  if (endRunning) testsupport::EndProcessesNamed(kTrayProgram, L"#32770");
+  testsupport::StartOptions options;
+  options.inProgramFolder = false;
+  options.quotePath = false;
+  process_.Start(program, options);
+}
+
+TrayProcess::~TrayProcess() {
+  if (!Running()) return;
+  if (HWND menu = testsupport::VisibleMenu()) testsupport::PressKeys(menu, {VK_ESCAPE});
+  testsupport::WaitForNoMenu(2000);
+  if (!Close(10000)) process_.Terminate(1);
+}
+
+void TrayProcess::FindWindows() {
+  if (windows_.dialog != nullptr && windows_.callback != nullptr) return;
+  const TrayWindows found = FindTrayWindows(process_.Id());
+  if (found.dialog != nullptr) windows_.dialog = found.dialog;
+  if (found.callback != nullptr) windows_.callback = found.callback;
+}
+
+HWND TrayProcess::Dialog() {
+  testsupport::WaitFor([&] { FindWindows(); return windows_.dialog != nullptr || !Running(); },
+                       5000);
+  return windows_.dialog;
+}
+
+HWND TrayProcess::CallbackWindow() {
+  testsupport::WaitFor([&] { FindWindows(); return windows_.callback != nullptr || !Running(); },
+                       5000);
+  return windows_.callback;
+}
+
+bool TrayProcess::Close(DWORD milliseconds) {
+  HWND dialog = Dialog();
+  return dialog != nullptr && process_.Close(dialog, milliseconds);
+}
+
+bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds) {
+  HWND callback = tray.CallbackWindow();
+  return callback != nullptr &&
+         testsupport::WaitFor([&] { return testsupport::IconShown(callback) == shown; },
+                              milliseconds);
+}
+
+void PostCallback(HWND callback, UINT mouseMessage) {
+  PostMessageW(callback, WM_USER + 1, 1, mouseMessage);
+}
+
+}  // namespace traytest

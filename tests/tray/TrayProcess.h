@@ -1,0 +1,59 @@
+// tests/tray/TrayProcess.h
+// A run of the real VocaroTray: started from a path, its two windows (the
+// hidden host dialog and the icon's callback window), its icon, and the
+// callback the notification area sends it.
+#pragma once
+#include <windows.h>
+#include <string>
+#include "tests/support/Process.h"
+
+namespace traytest {
+
+extern const wchar_t kTrayProgram[];  // "VocaroTray.exe"
+
+// The windows of a tray process; null for one it does not have (yet).
+struct TrayWindows {
+  HWND dialog = nullptr;    // the host dialog, class "#32770"
+  HWND callback = nullptr;  // the icon's callback window, class "VocaroFrameworkWindow"
+};
+TrayWindows FindTrayWindows(DWORD processId);
+
+// One tray per session: the constructor ends a tray left by someone else
+// first, unless `endRunning` is false. The tray starts with the test's
+// working folder and its bare path as the command line.
+class TrayProcess {
+ public:
+  explicit TrayProcess(const std::wstring &program = kTrayProgram, bool endRunning = true);
+  ~TrayProcess();  // ends the tray: Esc for an open menu, WM_CLOSE, at last TerminateProcess
+  TrayProcess(const TrayProcess &) = delete;
+  TrayProcess &operator=(const TrayProcess &) = delete;
+
+  bool Started() const { return process_.Held(); }
+  DWORD Id() const { return process_.Id(); }
+  // Borrowed: valid while this object lives.
+  HANDLE Process() const { return process_.Handle(); }
+  // The host dialog and the hidden callback window, once they exist (waits).
+  HWND Dialog();
+  HWND CallbackWindow();
+  bool Running() const { return process_.Running(); }
+  // Waits for the process to end; its exit code in `code`.
+  bool WaitForExit(DWORD milliseconds, DWORD *code = nullptr) const {
+    return process_.WaitForExit(milliseconds, code);
+  }
+  // WM_CLOSE to the host dialog and waits for the end.
+  bool Close(DWORD milliseconds = 10000);
+
+ private:
+  void FindWindows();
+  testsupport::Process process_;
+  TrayWindows windows_;
+};
+
+// Waits for the icon of a started tray: its callback window exists and the
+// shell has icon 1, or (for `shown` false) no longer has it.
+bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds = 5000);
+
+// Posts the notification area's callback for icon 1 with `mouseMessage`.
+void PostCallback(HWND callback, UINT mouseMessage);
+
+}  // namespace traytest
