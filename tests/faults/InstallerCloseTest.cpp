@@ -14,6 +14,13 @@
 #include "InstallerRun.h"
 #include "StandinClient.h"
 #include "WideText.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/Poll.h"
+#include "tests/support/RunKey.h"
+
+using testsupport::SetRunValue;
+using testsupport::WaitFor;
+using testsupport::WriteFileText;
 
 namespace {
 
@@ -27,25 +34,13 @@ const wchar_t kLibrary[] = L"VocaroResVista7x86.dll";
 const wchar_t kRunFolder[] = L"C:\\vocaro-close";
 const wchar_t kOtherValue[] = L"VocaroFaultsOther";
 
-bool SetRunValue(const wchar_t *name, const wchar_t *data) {
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0,
-                    KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-    return false;
-  LONG result = data ? RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(data),
-                                      static_cast<DWORD>((wcslen(data) + 1) * sizeof(wchar_t)))
-                     : RegDeleteValueW(key, name);
-  RegCloseKey(key);
-  return result == ERROR_SUCCESS;
-}
-
 // No installation, the headsets registered, and a few things of the user's.
 struct UsedMachine {
   UsedMachine() {
     ClearInstallation();
     REQUIRE(standin::RegisterHeadsets() == L"");
     CreateDirectoryW(InstallFolder().c_str(), nullptr);
-    REQUIRE(WriteFileBytes(InstallFolder() + L"notes.txt", "the user's own notes"));
+    REQUIRE(WriteFileText(InstallFolder() + L"notes.txt", "the user's own notes"));
     REQUIRE(SetRunValue(kOtherValue, L"\"C:\\Other\\tool.exe\""));
   }
   ~UsedMachine() {
@@ -108,7 +103,7 @@ TEST_CASE("a close during the first install step lets it finish and starts no la
     HWND dialog = run.WaitDialog();
     run.Click();
     // The first "Dump" line is written inside the step.
-    REQUIRE(WaitUntil([dialog] { return LogShows(dialog, L"Dump : "); }, 20000));
+    REQUIRE(WaitFor([dialog] { return LogShows(dialog, L"Dump : "); }, 20000));
     run.Close();
     CHECK(run.WaitExit(20000));  // no box holds it
     // The certificate tool and the certificate are gone again: the step ran to its end.

@@ -15,7 +15,16 @@
 #include "InstallerMachineState.h"
 #include "InstallerRun.h"
 #include "StandinClient.h"
+#include "Probe.h"
 #include "WideText.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FolderTree.h"
+#include "tests/support/Poll.h"
+#include "tests/support/Process.h"
+#include "tests/support/ProcessSnapshot.h"
+#include "tests/support/RunKey.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -58,10 +67,10 @@ struct EarlierMachine {
     REQUIRE(standin::RegisterHeadsets() == L"");
     std::wstring folder = InstallFolder();
     CreateDirectoryW(folder.c_str(), nullptr);
-    REQUIRE(WriteFileBytes(folder + L"Vocaro_Vista7.inf", "an earlier INF"));
-    REQUIRE(WriteFileBytes(folder + L"Vocaro.sys", "an earlier driver"));
-    REQUIRE(WriteFileBytes(folder + L"VocaroCPL.exe", "an earlier panel"));
-    REQUIRE(WriteFileBytes(folder + L"notes.txt", "the user's own notes"));
+    REQUIRE(WriteFileText(folder + L"Vocaro_Vista7.inf", "an earlier INF"));
+    REQUIRE(WriteFileText(folder + L"Vocaro.sys", "an earlier driver"));
+    REQUIRE(WriteFileText(folder + L"VocaroCPL.exe", "an earlier panel"));
+    REQUIRE(WriteFileText(folder + L"notes.txt", "the user's own notes"));
     REQUIRE(WriteStartupEntry(L"\"C:\\Earlier\\VocaroTray.exe\""));
     REQUIRE(SetRunValue(L"VocaroFaultsOther", L"\"C:\\Other\\tool.exe\""));
     store.Add(L"oem9841.inf", InfText("Someone", "MEDIA"));
@@ -72,17 +81,6 @@ struct EarlierMachine {
     SetRunValue(L"VocaroFaultsOther", nullptr);
     CreateRunKey();
     standin::RegisterHeadsets();
-  }
-  static bool SetRunValue(const wchar_t *name, const wchar_t *data) {
-    HKEY key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0,
-                      KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-      return false;
-    LONG result = data ? RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(data),
-                                        static_cast<DWORD>((wcslen(data) + 1) * sizeof(wchar_t)))
-                       : RegDeleteValueW(key, name);
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS;
   }
 };
 
@@ -185,18 +183,13 @@ TEST_CASE("a locked or running program file fails the install at that file and k
     EarlierMachine machine;
     const std::wstring panel = InstallFolder() + L"VocaroCPL.exe";
     HANDLE holder = INVALID_HANDLE_VALUE;
-    PROCESS_INFORMATION running = {};
+    testsupport::Process running;
     MachineState before;
     if (c.lock == Running) {
-      REQUIRE(CopyFileW((TestFolder() + L"\\installer_test_probe.exe").c_str(), panel.c_str(),
-                        FALSE));
-      STARTUPINFOW startup = {};
-      startup.cb = sizeof startup;
-      std::wstring commandLine = L"\"" + panel + L"\"";
-      REQUIRE(CreateProcessW(panel.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                             InstallFolder().c_str(), &startup, &running));
-      CloseHandle(running.hThread);
-      REQUIRE(WaitUntil([&panel] { return FileExists(panel + L".started"); }, 20000));
+      REQUIRE(PlaceProbe(panel));
+      // As the shell starts it: the quoted path, the install folder to work in.
+      REQUIRE(running.Start(panel));
+      REQUIRE(WaitFor([&panel] { return FileExists(panel + L".started"); }, 20000));
       before = ReadMachineState(InstallFolder());
     } else {
       before = ReadMachineState(InstallFolder());  // while the file can still be read
@@ -213,11 +206,7 @@ TEST_CASE("a locked or running program file fails the install at that file and k
     }
     // Let go of the file first: a file only marked for deletion goes now.
     if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
-    if (running.hProcess) {
-      TerminateProcess(running.hProcess, 1);
-      WaitForSingleObject(running.hProcess, 5000);
-      CloseHandle(running.hProcess);
-    }
+    if (running.Held()) running.Terminate(1);
     CheckFailedAt(outcome, 104);
     CHECK(Differences(AfterFailureAt(before, 104), ReadMachineState(InstallFolder())) == L"");
     DeleteFileW((panel + L".started").c_str());
@@ -232,7 +221,7 @@ TEST_CASE("an install folder that cannot be made fails at the INF and nothing is
     ClearInstallation();  // no earlier folder: a file takes its name
     REQUIRE_FALSE(FileExists(folder));
     std::wstring asFile = folder.substr(0, folder.size() - 1);
-    REQUIRE(WriteFileBytes(asFile, "a file named like the folder"));
+    REQUIRE(WriteFileText(asFile, "a file named like the folder"));
     const MachineState before = ReadMachineState(InstallFolder());
     Outcome outcome;
     {
@@ -242,7 +231,7 @@ TEST_CASE("an install folder that cannot be made fails at the INF and nothing is
       CHECK(StrayFiles(run.Path()).empty());
     }
     CheckFailedAt(outcome, 101);
-    CHECK(ReadFileBytes(asFile) == "a file named like the folder");
+    CHECK(ReadFileText(asFile) == "a file named like the folder");
     CHECK(Differences(before, ReadMachineState(InstallFolder())) == L"");
     DeleteFileW(asFile.c_str());
   }
@@ -251,7 +240,7 @@ TEST_CASE("an install folder that cannot be made fails at the INF and nothing is
     const std::wstring defaultFolder = InstallFolder();
     const MachineState before = ReadMachineState(defaultFolder);
     const std::wstring nowhere = L"C:\\vocaro-nowhere";
-    RemoveTree(nowhere);
+    DeleteTree(nowhere);
     Outcome outcome;
     {
       ProgramFilesOverride programFiles(nowhere + L"\\Program Files");
@@ -290,7 +279,7 @@ TEST_CASE("a Program Files path close to 260 characters installs whole or fails 
     EarlierMachine machine;
     const std::wstring defaultFolder = InstallFolder();
     const MachineState defaultBefore = ReadMachineState(defaultFolder);
-    RemoveTree(base);
+    DeleteTree(base);
     const std::wstring programFiles = FolderOfLength(base, c.length, true);
     REQUIRE(programFiles.size() == c.length);
     REQUIRE(FileExists(programFiles));
@@ -313,10 +302,10 @@ TEST_CASE("a Program Files path close to 260 characters installs whole or fails 
         REQUIRE(outcome.boxShown);
         CHECK(outcome.box.text == kDone);
         for (int id : kPackageIds)
-          CHECK(ReadFileBytes(folder + FileName(id)) == PackageBytes(kLibrary, id));
+          CHECK(ReadFileText(folder + FileName(id)) == PackageBytes(kLibrary, id));
         CHECK(ReadStartupEntry(entry));
         CHECK(entry == L"\"" + folder + L"VocaroTray.exe\"");
-        CHECK(WaitUntil([] { return CountProcesses(L"VocaroTray.exe") > 0; }, 10000));
+        CHECK(WaitFor([] { return !ProcessIdsNamed(L"VocaroTray.exe").empty(); }, 10000));
         // And out again from the same long folder.
         InstallerRun uninstaller(run.Path());
         Outcome removal = ClickThrough(uninstaller);
@@ -333,11 +322,11 @@ TEST_CASE("a Program Files path close to 260 characters installs whole or fails 
         CHECK(outcome.box.log == outcome.checks + kInstalling + OkLines(105) +
                                      L"Add Starup item Fail!...\r\n");
         for (int id : kPackageIds)
-          CHECK(ReadFileBytes(folder + FileName(id)) == PackageBytes(kLibrary, id));
+          CHECK(ReadFileText(folder + FileName(id)) == PackageBytes(kLibrary, id));
         CHECK(FileExists(StorePath(L"Vocaro_Vista7.inf")));  // the driver step ran
         CHECK(ReadStartupEntry(entry));
         CHECK(entry == L"\"C:\\Earlier\\VocaroTray.exe\"");  // the old entry stays
-        CHECK(CountProcesses(L"VocaroTray.exe") == 0);
+        CHECK(ProcessIdsNamed(L"VocaroTray.exe").empty());
       } else {
         CheckFailedAt(outcome, 101);
         // The folder itself may have been made when its own path fits; it holds nothing.
@@ -348,16 +337,16 @@ TEST_CASE("a Program Files path close to 260 characters installs whole or fails 
     }
     CHECK(NoPackageFileIn(L"C:\\"));
     CHECK(FolderFiles(defaultFolder) == defaultBefore.files);
-    EndProcesses(L"VocaroTray.exe");
-    RemoveTree(base);
+    testsupport::EndProcessesNamed(L"VocaroTray.exe");
+    DeleteTree(base);
   }
 }
 
 TEST_CASE("an uninstall with a locked program file finishes; that file and the user's stay") {
   EarlierMachine machine;
   const std::wstring folder = InstallFolder();
-  REQUIRE(WriteFileBytes(folder + L"vocaro.cat", "an earlier catalog"));
-  REQUIRE(WriteFileBytes(folder + L"VocaroTray.exe", "an earlier tray"));
+  REQUIRE(WriteFileText(folder + L"vocaro.cat", "an earlier catalog"));
+  REQUIRE(WriteFileText(folder + L"VocaroTray.exe", "an earlier tray"));
   REQUIRE(WriteStartupEntry(L"\"" + folder + L"VocaroTray.exe\""));
   MachineState expected = ReadMachineState(folder);
   HANDLE holder = CreateFileW((folder + L"VocaroTray.exe").c_str(), GENERIC_READ, 0, nullptr,

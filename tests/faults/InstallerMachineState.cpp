@@ -4,10 +4,17 @@
 #include <initializer_list>
 #include "InfStore.h"
 #include "InstallState.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FolderTree.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/RegistryValues.h"
+#include "tests/support/RunKey.h"
+
+using testsupport::DeleteTree;
+using testsupport::ReadFileText;
 
 namespace {
 
-const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const wchar_t kCurrentVersion[] = L"Software\\Microsoft\\Windows\\CurrentVersion";
 const wchar_t kProgramFilesValue[] = L"ProgramFilesDir";
 
@@ -38,19 +45,6 @@ void Compare(const wchar_t *what, const std::map<std::wstring, Value> &expected,
 
 }  // namespace
 
-std::string ReadFileBytes(const std::wstring &path) {
-  std::string bytes;
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return bytes;
-  char buffer[65536];
-  DWORD got = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-  CloseHandle(file);
-  return bytes;
-}
-
 std::map<std::wstring, std::string> FolderFiles(const std::wstring &folder) {
   std::map<std::wstring, std::string> files;
   std::wstring base = folder;
@@ -60,7 +54,7 @@ std::map<std::wstring, std::string> FolderFiles(const std::wstring &folder) {
   if (search == INVALID_HANDLE_VALUE) return files;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-      files[found.cFileName] = ReadFileBytes(base + found.cFileName);
+      files[found.cFileName] = ReadFileText(base + found.cFileName);
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return files;
@@ -73,21 +67,10 @@ MachineState ReadMachineState(const std::wstring &installFolder) {
                        (attributes & FILE_ATTRIBUTE_DIRECTORY);
   if (state.folderExists) state.files = FolderFiles(installFolder);
 
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
-    state.runKey = true;
-    for (DWORD index = 0;; ++index) {
-      wchar_t name[256];
-      DWORD nameLength = 256;
-      wchar_t data[1024] = {};
-      DWORD type = 0, bytes = sizeof data - sizeof(wchar_t);
-      if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type,
-                        reinterpret_cast<BYTE *>(data), &bytes) != ERROR_SUCCESS)
-        break;
-      state.run[name] = std::to_wstring(type) + L":" + data;
-    }
-    RegCloseKey(key);
-  }
+  std::map<std::wstring, testsupport::RegistryValue> run;
+  state.runKey = testsupport::ReadRunValues(run);
+  for (const auto &value : run)
+    state.run[value.first] = std::to_wstring(value.second.type) + L":" + value.second.Text();
 
   std::wstring store = StorePath(L"");
   for (const wchar_t *pattern : {L"oem*.*", L"Vocaro_Vista7.*", L"QX4410_2000XP.*"}) {
@@ -96,7 +79,7 @@ MachineState ReadMachineState(const std::wstring &installFolder) {
     if (search == INVALID_HANDLE_VALUE) continue;
     do {
       if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        state.store[found.cFileName] = ReadFileBytes(store + found.cFileName);
+        state.store[found.cFileName] = ReadFileText(store + found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
   }
@@ -121,32 +104,17 @@ std::string PackageBytes(const wchar_t *library, int id) {
 }
 
 ProgramFilesOverride::ProgramFilesOverride(const std::wstring &folder) {
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kCurrentVersion, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-    return;
-  DWORD bytes = 0;
-  if (RegQueryValueExW(key, kProgramFilesValue, nullptr, &type_, nullptr, &bytes) ==
-      ERROR_SUCCESS) {
-    old_.resize(bytes);
-    had_ = RegQueryValueExW(key, kProgramFilesValue, nullptr, &type_,
-                            old_.empty() ? nullptr : old_.data(), &bytes) == ERROR_SUCCESS;
-    old_.resize(bytes);
-  }
-  set_ = had_ && RegSetValueExW(key, kProgramFilesValue, 0, REG_SZ,
-                                reinterpret_cast<const BYTE *>(folder.c_str()),
-                                static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t))) ==
-                     ERROR_SUCCESS;
-  RegCloseKey(key);
+  had_ = testsupport::ReadRegistryValue(HKEY_LOCAL_MACHINE, kCurrentVersion, kProgramFilesValue,
+                                        type_, old_);
+  set_ = had_ && testsupport::WriteRegistryText(HKEY_LOCAL_MACHINE, kCurrentVersion,
+                                                kProgramFilesValue, folder);
 }
 
 ProgramFilesOverride::~ProgramFilesOverride() {
   if (!had_) return;
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kCurrentVersion, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-    return;
-  RegSetValueExW(key, kProgramFilesValue, 0, type_, old_.empty() ? nullptr : old_.data(),
-                 static_cast<DWORD>(old_.size()));
-  RegCloseKey(key);
+  testsupport::WriteRegistryValue(HKEY_LOCAL_MACHINE, kCurrentVersion, kProgramFilesValue, type_,
+                                  old_.empty() ? nullptr : old_.data(),
+                                  static_cast<DWORD>(old_.size()));
 }
 
 std::wstring FolderOfLength(const std::wstring &base, size_t length, bool make) {
@@ -166,43 +134,15 @@ std::wstring FolderOfLength(const std::wstring &base, size_t length, bool make) 
   return path;
 }
 
-void RemoveTree(const std::wstring &folder) {
-  if (folder.empty()) return;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      std::wstring path = folder + L"\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(path);
-      } else {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(folder.c_str());
-}
-
 RunFolder::RunFolder(const std::wstring &path) : path_(path) {
-  RemoveTree(path_);
+  DeleteTree(path_);
   CreateDirectoryW(path_.c_str(), nullptr);
 }
 
-RunFolder::~RunFolder() { RemoveTree(path_); }
+RunFolder::~RunFolder() { DeleteTree(path_); }
 
 bool RunFolder::CopyFromTests(const std::wstring &relative, const std::wstring &name) {
-  return CopyFileW((TestFolder() + L"\\" + relative).c_str(), (path_ + L"\\" + name).c_str(),
-                   FALSE) != 0;
-}
-
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return L"";
-  std::wstring text(path);
-  return text.substr(0, text.find_last_of(L'\\'));
+  const std::wstring source = testsupport::BesideThisProgram(relative);
+  return !source.empty() &&
+         CopyFileW(source.c_str(), (path_ + L"\\" + name).c_str(), FALSE) != 0;
 }

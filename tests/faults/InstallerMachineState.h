@@ -22,10 +22,9 @@ MachineState ReadMachineState(const std::wstring &installFolder);
 // One line per difference; empty when the two are the same.
 std::wstring Differences(const MachineState &expected, const MachineState &actual);
 
-std::string ReadFileBytes(const std::wstring &path);
-// The files (not folders) directly in folder, by name.
+// The files (not folders) directly in folder, by name, with their bytes.
 std::map<std::wstring, std::string> FolderFiles(const std::wstring &folder);
-// The package resource id's bytes as a text of bytes.
+// The package resource id's bytes as a text of bytes (PackageResource).
 std::string PackageBytes(const wchar_t *library, int id);
 
 // Points the machine's Program Files folder (ProgramFilesDir under
@@ -49,11 +48,10 @@ class ProgramFilesOverride {
 // A folder path of exactly length characters under base, made of nested
 // folders; made on the disk when make is true. Empty when base is too long.
 std::wstring FolderOfLength(const std::wstring &base, size_t length, bool make);
-// Deletes a folder with everything in it.
-void RemoveTree(const std::wstring &folder);
 
-// A folder for one installer run with files of the test in it; removes it
-// with everything in it when it goes (after the run that used it).
+// A folder for one installer run with files of the test in it, at a fixed
+// path: made fresh, and removed with everything in it when it goes (after the
+// run that used it).
 class RunFolder {
  public:
   explicit RunFolder(const std::wstring &path);
@@ -67,6 +65,3 @@ class RunFolder {
  private:
   std::wstring path_;
 };
-
-// The folder of this test program, without a trailing backslash.
-std::wstring TestFolder();

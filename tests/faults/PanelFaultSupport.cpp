@@ -1,13 +1,14 @@
 // tests/faults/PanelFaultSupport.cpp
 #include "PanelFaultSupport.h"
-#include "ProcessCounts.h"
 
 #include <psapi.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "ProcessCounts.h"
+#include "tests/support/TopLevelWindows.h"
 
-namespace panel_faults {
+namespace faults {
 
 namespace {
 
@@ -15,15 +16,6 @@ namespace {
 template <typename Fn>
 Fn Lookup(const wchar_t *module, const char *name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(module), name)));
-}
-
-std::wstring BinFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return L".";
-  std::wstring folder(path, n);
-  size_t slash = folder.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? L"." : folder.substr(0, slash);
 }
 
 // ---- GDI objects from the process's GDI handle table (Wine)
@@ -108,115 +100,61 @@ long CountGdiTable(HANDLE process) {
 
 // ---- windows of the process
 
-struct WindowCount {
-  DWORD pid;
-  long count;
-};
-
-BOOL CALLBACK CountChild(HWND, LPARAM param) {
-  ++reinterpret_cast<WindowCount *>(param)->count;
+BOOL CALLBACK CountChild(HWND, LPARAM count) {
+  ++*reinterpret_cast<long *>(count);
   return TRUE;
 }
 
-BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM param) {
-  WindowCount &data = *reinterpret_cast<WindowCount *>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  if (pid != data.pid) return TRUE;
-  ++data.count;
-  EnumChildWindows(hwnd, CountChild, param);
-  return TRUE;
-}
-
+// The process's top-level windows and the children of each.
 long CountWindows(DWORD pid) {
-  WindowCount data = {pid, 0};
-  EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&data));
-  return data.count;
+  long count = 0;
+  for (HWND window : testsupport::FindTopLevelWindows(pid, testsupport::WindowMatch())) {
+    ++count;
+    EnumChildWindows(window, CountChild, reinterpret_cast<LPARAM>(&count));
+  }
+  return count;
 }
 
+// GetGuiResources's count of that kind; false where the call answers
+// nothing (Wine: ERROR_CALL_NOT_IMPLEMENTED).
+bool GuiResources(HANDLE process, DWORD kind, long &count) {
+  SetLastError(0);
+  const DWORD got = GetGuiResources(process, kind);
+  if (got == 0 && GetLastError() != 0) return false;
+  count = long(got);
+  return true;
+}
 
 }  // namespace
 
 // ---- the run -------------------------------------------------------------
 
-PanelRun::~PanelRun() {
-  if (info_.hProcess != nullptr) {
-    if (Running()) {
-      TerminateProcess(info_.hProcess, 99);
-      WaitForSingleObject(info_.hProcess, 5000);
-    }
-    CloseHandle(info_.hProcess);
-  }
-  if (info_.hThread != nullptr) CloseHandle(info_.hThread);
-}
-
-bool PanelRun::Start() {
-  const std::wstring folder = BinFolder();
-  const std::wstring exe = folder + L"\\" + program_;
-  std::wstring command = L"\"" + exe + L"\"";
-  std::vector<wchar_t> line(command.begin(), command.end());
-  line.push_back(0);
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &info_) != 0;
-}
+bool PanelRun::Start() { return process_.Start(program_); }
 
 bool PanelRun::WaitForWindow(DWORD milliseconds) {
-  const bool found = panel_test::WaitFor(
-      [&] {
-        window_ = panel_test::FindDialogOf(info_.dwProcessId);
-        return window_ != nullptr && IsWindowVisible(window_);
-      },
-      milliseconds);
-  canvas_ = found ? GetDlgItem(window_, 1000) : nullptr;
-  return found && canvas_ != nullptr;
-}
-
-bool PanelRun::Running() const {
-  return info_.hProcess != nullptr && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
-}
-
-bool PanelRun::WaitForExit(DWORD milliseconds) {
-  return info_.hProcess != nullptr &&
-         WaitForSingleObject(info_.hProcess, milliseconds) == WAIT_OBJECT_0;
-}
-
-DWORD PanelRun::ExitCode() const {
-  DWORD code = STILL_ACTIVE;
-  if (info_.hProcess) GetExitCodeProcess(info_.hProcess, &code);
-  return code;
-}
-
-bool PanelRun::Close(DWORD milliseconds) {
-  if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
-  return WaitForExit(milliseconds);
+  window_ = process_.WaitForWindow({panel_test::kDialogCaption, nullptr, true}, milliseconds);
+  canvas_ = window_ != nullptr ? GetDlgItem(window_, 1000) : nullptr;
+  return canvas_ != nullptr;
 }
 
 // ---- counts ----------------------------------------------------------------
 
 ResourceCounts CountResources(HANDLE process, DWORD pid) {
   ResourceCounts counts;
-  SetLastError(0);
-  DWORD gdi = GetGuiResources(process, GR_GDIOBJECTS);
-  if (gdi != 0 || GetLastError() == 0) {
-    counts.gdiObjects = long(gdi);
+  if (GuiResources(process, GR_GDIOBJECTS, counts.gdiObjects)) {
     counts.gdiSource = "GetGuiResources";
   } else {
     counts.gdiObjects = CountGdiTable(process);
     counts.gdiSource = "GDI handle table";
   }
-  SetLastError(0);
-  DWORD user = GetGuiResources(process, GR_USEROBJECTS);
-  if (user != 0 || GetLastError() == 0) {
-    counts.userObjects = long(user);
+  if (GuiResources(process, GR_USEROBJECTS, counts.userObjects)) {
     counts.userSource = "GetGuiResources";
   } else {
     counts.userObjects = CountWindows(pid);
     counts.userSource = "windows";
   }
 
-  const faults::ProcessCounts process_counts = faults::CountProcess(process, pid);
+  const ProcessCounts process_counts = CountProcess(process, pid);
   counts.handles = process_counts.handles;
   counts.handleSource = process_counts.handleSource;
   counts.workingSet = process_counts.workingSet;
@@ -270,4 +208,4 @@ long EnvironmentNumber(const wchar_t *name, long fallback) {
   return (end == text || value <= 0) ? fallback : value;
 }
 
-}  // namespace panel_faults
+}  // namespace faults

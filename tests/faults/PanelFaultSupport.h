@@ -8,35 +8,36 @@
 #include <string>
 #include <vector>
 #include "PanelHarness.h"
+#include "tests/support/Process.h"
 
-namespace panel_faults {
+namespace faults {
 
-// One run of a control panel program of the build's bin folder, found by its
-// window as tests/panel's harness finds it. The destructor ends a run that is
-// still going.
+// One run of a control panel program of the build's bin folder (started by
+// its name as a shortcut starts it), found by its window's caption. The
+// destructor ends a run that is still going.
 class PanelRun {
  public:
   explicit PanelRun(const wchar_t *program = L"VocaroCPL.exe") : program_(program) {}
-  ~PanelRun();
   PanelRun(const PanelRun &) = delete;
   PanelRun &operator=(const PanelRun &) = delete;
 
   bool Start();
   // Waits until the main dialog is visible; sets Window() and Canvas().
   bool WaitForWindow(DWORD milliseconds = 10000);
-  bool Running() const;
-  bool WaitForExit(DWORD milliseconds);
-  DWORD ExitCode() const;
+  bool Running() const { return process_.Running(); }
+  bool WaitForExit(DWORD milliseconds) { return process_.WaitForExit(milliseconds); }
+  DWORD ExitCode() const { return process_.ExitCode(); }
   // WM_CLOSE to the dialog and waits for the end.
-  bool Close(DWORD milliseconds = 10000);
-  HANDLE Process() const { return info_.hProcess; }
-  DWORD Id() const { return info_.dwProcessId; }
+  bool Close(DWORD milliseconds = 10000) { return process_.Close(window_, milliseconds); }
+  // Borrowed: valid while the run lives.
+  HANDLE Process() const { return process_.Handle(); }
+  DWORD Id() const { return process_.Id(); }
   HWND Window() const { return window_; }
   HWND Canvas() const { return canvas_; }
 
  private:
   std::wstring program_;
-  PROCESS_INFORMATION info_ = {};
+  testsupport::Process process_;
   HWND window_ = nullptr;
   HWND canvas_ = nullptr;
 };
@@ -70,4 +71,4 @@ void BringToTop(HWND window);
 // `fallback`.
 long EnvironmentNumber(const wchar_t *name, long fallback);
 
-}  // namespace panel_faults
+}  // namespace faults

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-namespace panel_faults {
+namespace faults {
 
 namespace {
 
@@ -171,4 +171,4 @@ std::vector<int> GraphShown(const ParsedState &state) {
   return levels;
 }
 
-}  // namespace panel_faults
+}  // namespace faults

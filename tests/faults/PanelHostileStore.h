@@ -10,7 +10,7 @@
 #include <vector>
 #include "PanelHarness.h"
 
-namespace panel_faults {
+namespace faults {
 
 // One kind of hostile data: raw registry data of a type, and the number the
 // store reads from it (`readsDefault` when it reads the value's default).
@@ -57,4 +57,4 @@ panel_test::Store StoreAfterApply(const HostileCase &c, const ParsedState &state
 // 32 bits, drawn at the nearest end of the scale beyond -6..+6.
 std::vector<int> GraphShown(const ParsedState &state);
 
-}  // namespace panel_faults
+}  // namespace faults

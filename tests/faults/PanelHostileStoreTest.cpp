@@ -21,7 +21,7 @@
 #include "tests/tray/TrayTestSupport.h"
 
 using namespace panel_test;
-using namespace panel_faults;
+using namespace faults;
 
 namespace {
 

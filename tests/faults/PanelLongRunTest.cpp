@@ -17,7 +17,7 @@
 #include "PanelHarness.h"
 
 using namespace panel_test;
-using namespace panel_faults;
+using namespace faults;
 
 namespace {
 

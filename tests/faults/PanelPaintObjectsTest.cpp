@@ -141,12 +141,12 @@ TEST_CASE("the control panel's paint cycle and clicks leave no GDI+ or GDI objec
     };
     run(100);  // fonts, caches and the first frames made once
     const HeapBlocks before = CountHeapBlocks();
-    const panel_faults::ResourceCounts gdiBefore =
-        panel_faults::CountResources(GetCurrentProcess(), GetCurrentProcessId());
+    const faults::ResourceCounts gdiBefore =
+        faults::CountResources(GetCurrentProcess(), GetCurrentProcessId());
     run(1500);
     const HeapBlocks after = CountHeapBlocks();
-    const panel_faults::ResourceCounts gdiAfter =
-        panel_faults::CountResources(GetCurrentProcess(), GetCurrentProcessId());
+    const faults::ResourceCounts gdiAfter =
+        faults::CountResources(GetCurrentProcess(), GetCurrentProcessId());
 
     MESSAGE(paints << " paints, " << clicks << " clicks, " << layout.events
                    << " notifications; busy heap blocks " << before.blocks << " ("

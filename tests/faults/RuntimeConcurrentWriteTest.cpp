@@ -15,6 +15,7 @@
 #include "RuntimeSupport.h"
 #include "core/EqPreset.h"
 #include "resources/tray/TrayResourceIds.h"
+#include "tests/support/Poll.h"
 #include "tests/tray/TrayTestSupport.h"
 
 namespace {
@@ -36,32 +37,21 @@ bool Allowed(int index, const std::wstring &text) {
 // reading that is not a complete REG_SZ text of the allowed ones.
 class StoreSampler {
  public:
-  StoreSampler() { thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr); }
+  StoreSampler() { thread_.Start([this] { Loop(); }); }
   ~StoreSampler() { Stop(); }
   StoreSampler(const StoreSampler &) = delete;
   StoreSampler &operator=(const StoreSampler &) = delete;
 
-  bool Started() const { return thread_ != nullptr; }
-  void Stop() {
-    if (thread_ == nullptr) return;
-    InterlockedExchange(&stop_, 1);
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-    thread_ = nullptr;
-  }
+  bool Started() const { return thread_.Started(); }
+  void Stop() { thread_.Stop(); }
   long Passes() const { return passes_; }
   long Readings() const { return readings_; }
   long Faults() const { return faults_; }
   std::string FirstFaults() const { return firstFaults_; }
 
  private:
-  static DWORD WINAPI Run(void *self) {
-    static_cast<StoreSampler *>(self)->Loop();
-    return 0;
-  }
-
   void Loop() {
-    while (InterlockedCompareExchange(&stop_, 0, 0) == 0) {
+    while (!thread_.Stopping()) {
       HKEY key = nullptr;
       if (RegOpenKeyExW(HKEY_CURRENT_USER, kStoreKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
         Fault("the key", L"(cannot be opened)");
@@ -101,8 +91,7 @@ class StoreSampler {
     Fault(narrow, text);
   }
 
-  HANDLE thread_ = nullptr;
-  volatile LONG stop_ = 0;
+  faults::SamplerThread thread_;
   long passes_ = 0, readings_ = 0, faults_ = 0;
   std::string firstFaults_;
 };
@@ -136,7 +125,7 @@ unsigned Activations() {
 }
 
 bool WaitForActivations(unsigned count, DWORD milliseconds = 5000) {
-  return panel_test::WaitFor([&] { return Activations() >= count; }, milliseconds);
+  return testsupport::WaitFor([&] { return Activations() >= count; }, milliseconds);
 }
 
 // The tray's command through its real menu: the menu reads the store when it opens.
@@ -184,7 +173,7 @@ TEST_CASE("the sampler counts every reading that is not a written text") {
     panel_test::ResetStore(Assignments(L"1", L"0", flat));
     StoreSampler sampler;
     REQUIRE(sampler.Started());
-    REQUIRE(panel_test::WaitFor([&] { return sampler.Passes() > 3; }, 5000));
+    REQUIRE(testsupport::WaitFor([&] { return sampler.Passes() > 3; }, 5000));
     CHECK(sampler.Faults() == 0);
     HKEY key = nullptr;
     REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, kStoreKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS);
@@ -193,13 +182,13 @@ TEST_CASE("the sampler counts every reading that is not a written text") {
     else
       RegSetValueExW(key, c.name, 0, c.type, c.data.data(), DWORD(c.data.size()));
     RegCloseKey(key);
-    CHECK(panel_test::WaitFor([&] { return sampler.Faults() > 0; }, 5000));
+    CHECK(testsupport::WaitFor([&] { return sampler.Faults() > 0; }, 5000));
   }
   panel_test::ResetStore({});
 }
 
 TEST_CASE("the panel and the tray write at the same time: every value read is whole, the last write wins") {
-  const int rounds = faults_runtime::FullForm() ? 1500 : 240;
+  const int rounds = faults::FullForm() ? 1500 : 240;
   const int32_t *flat = kEqPresets[6].levels;
   panel_test::ResetStore(Assignments(L"1", L"0", flat));
   REQUIRE(standin::Plug() == L"");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include "RuntimeSupport.h"
+#include "tests/support/Poll.h"
 #include "tests/tray/TrayTestSupport.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_CASE("a program path of 260 characters or more cannot be started") {
     CHECK(ok == (length < MAX_PATH));
     if (ok) {
       HWND window = nullptr;
-      CHECK(traytest::WaitFor([&] { return (window = FindStandinPanel()) != nullptr; }));
+      CHECK(testsupport::WaitFor([&] { return (window = FindStandinPanel()) != nullptr; }, 5000));
       if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
       WaitForSingleObject(started.hProcess, 5000);
       CloseHandle(started.hThread);
@@ -143,19 +144,19 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
 
     REQUIRE(ChooseSettings(callback));
     HWND panel = nullptr;
-    const bool started =
-        traytest::WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, c.starts ? 5000 : 1500);
+    const bool started = testsupport::WaitFor(
+        [&] { return (panel = FindStandinPanel()) != nullptr; }, c.starts ? 5000 : 1500);
     CHECK(started == c.starts);
     if (started) {
       wchar_t title[MAX_PATH] = {};
       GetWindowTextW(panel, title, MAX_PATH);
       CHECK(controlPanel == title);
       // The tray waits for it, answering what other programs send meanwhile.
-      CHECK(faults_runtime::Responsive(callback, 2000));
+      CHECK(faults::Responsive(callback, 2000));
       PostMessageW(panel, WM_CLOSE, 0, 0);
     }
     CHECK(traytest::WaitForNoMenu());
-    const bool answers = traytest::WaitFor([&] { return faults_runtime::Responsive(callback); }, 10000);
+    const bool answers = testsupport::WaitFor([&] { return faults::Responsive(callback); }, 10000);
     if (!answers) ++hangs;
     CHECK(answers);
     if (!tray.Running()) ++crashes;
@@ -188,7 +189,7 @@ TEST_CASE("the real control panel started by the tray from the longest path open
   HWND callback = tray.CallbackWindow();
   REQUIRE(ChooseSettings(callback));
   HWND panel = nullptr;
-  REQUIRE(traytest::WaitFor(
+  REQUIRE(testsupport::WaitFor(
       [&] {
         panel = FindWindowW(nullptr, L"VocaroCPL - Control Panel For Vocaro");
         return panel != nullptr && IsWindowVisible(panel);
@@ -206,13 +207,13 @@ TEST_CASE("the real control panel started by the tray from the longest path open
       GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW")));
   if (query != nullptr && query(process, 0, image, &size))
     CHECK(folder.Path() + L"\\VocaroCPL.exe" == image);
-  CHECK(faults_runtime::Responsive(panel));
+  CHECK(faults::Responsive(panel));
   PostMessageW(panel, WM_CLOSE, 0, 0);
   CHECK(WaitForSingleObject(process, 10000) == WAIT_OBJECT_0);
   DWORD code = STILL_ACTIVE;
   GetExitCodeProcess(process, &code);
   CHECK(code == 0);
   CloseHandle(process);
-  CHECK(traytest::WaitFor([&] { return faults_runtime::Responsive(callback); }, 10000));
+  CHECK(testsupport::WaitFor([&] { return faults::Responsive(callback); }, 10000));
   CHECK(tray.Running());
 }

@@ -16,7 +16,7 @@
 #include "RuntimeSupport.h"
 #include "tests/tray/TrayTestSupport.h"
 
-using faults_runtime::ProcessCounts;
+using faults::ProcessCounts;
 
 namespace {
 
@@ -59,34 +59,24 @@ class IconSampler {
  public:
   explicit IconSampler(HWND callback) : callback_(callback) {
     last_ = traytest::IconShown(callback_);
-    thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+    thread_.Start([this] { Loop(); });
   }
   ~IconSampler() { Stop(); }
   IconSampler(const IconSampler &) = delete;
   IconSampler &operator=(const IconSampler &) = delete;
 
-  bool Started() const { return thread_ != nullptr; }
+  bool Started() const { return thread_.Started(); }
   bool InitiallyShown() const { return initial_; }
-  void Stop() {
-    if (thread_ == nullptr) return;
-    InterlockedExchange(&stop_, 1);
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-    thread_ = nullptr;
-  }
+  void Stop() { thread_.Stop(); }
   // Read after Stop.
   const std::vector<IconChange> &Changes() const { return changes_; }
   bool SawMessageBox() const { return sawMessage_; }
 
  private:
-  static DWORD WINAPI Run(void *self) {
-    static_cast<IconSampler *>(self)->Loop();
-    return 0;
-  }
   void Loop() {
     initial_ = last_;
     DWORD before = GetTickCount();
-    while (InterlockedCompareExchange(&stop_, 0, 0) == 0) {
+    while (!thread_.Stopping()) {
       const bool shown = traytest::IconShown(callback_);
       const DWORD seen = GetTickCount();
       if (shown != last_) changes_.push_back({before, seen, shown});
@@ -98,8 +88,7 @@ class IconSampler {
   }
 
   HWND callback_;
-  HANDLE thread_ = nullptr;
-  volatile LONG stop_ = 0;
+  faults::SamplerThread thread_;
   bool last_ = false, initial_ = false, sawMessage_ = false;
   std::vector<IconChange> changes_;
 };
@@ -193,10 +182,10 @@ struct RunFigures {
 };
 
 void RunCycles(bool withPanel) {
-  const int cycles = faults_runtime::FullForm() ? 50 : 8;
-  const uint32_t seed = faults_runtime::RunSeed();
+  const int cycles = faults::FullForm() ? 50 : 8;
+  const uint32_t seed = faults::RunSeed();
   CAPTURE(seed);
-  faults_runtime::Random random(seed);
+  faults::Random random(seed);
 
   REQUIRE(standin::Plug() == L"");
   REQUIRE(standin::SetReject(false) == L"");
@@ -207,7 +196,7 @@ void RunCycles(bool withPanel) {
   REQUIRE(traytest::WaitForIcon(tray, true));
   HWND callback = tray.CallbackWindow();
   Sleep(kSettle);  // a fixed settling time before the first count, not a wait for a result
-  const ProcessCounts before = faults_runtime::CountProcess(tray.Process(), tray.Id());
+  const ProcessCounts before = faults::CountProcess(tray.Process(), tray.Id());
   REQUIRE(before.handles > 0);
 
   const ClockMap clock;
@@ -247,8 +236,8 @@ void RunCycles(bool withPanel) {
   Cycle tail;
   CountPushes(lastLog, tail);
   REQUIRE(tray.Running());
-  CHECK(faults_runtime::Responsive(tray.Dialog()));
-  const ProcessCounts after = faults_runtime::CountProcess(tray.Process(), tray.Id());
+  CHECK(faults::Responsive(tray.Dialog()));
+  const ProcessCounts after = faults::CountProcess(tray.Process(), tray.Id());
 
   // After the storm, the last unplug hides the icon and closes every control
   // panel; the last plug shows the icon and brings a whole push.
@@ -350,8 +339,8 @@ void RunCycles(bool withPanel) {
     MESSAGE("control panels: " << f.panelRuns << " runs, " << f.panelCrashes << " crashes, "
                                << f.panelEarlyEnds << " ended before any unplug, "
                                << f.panelKeptOpen << " still open after the last unplug");
-  MESSAGE("tray before: " << faults_runtime::Describe(before));
-  MESSAGE("tray after:  " << faults_runtime::Describe(after));
+  MESSAGE("tray before: " << faults::Describe(before));
+  MESSAGE("tray after:  " << faults::Describe(after));
   CHECK(f.wrongIcon == 0);
   CHECK(f.pushMismatch == 0);
   CHECK(f.badRequests == 0);
@@ -372,13 +361,13 @@ TEST_CASE("rapid plug cycles with the tray running") { RunCycles(false); }
 TEST_CASE("rapid plug cycles with the tray and the control panel running") { RunCycles(true); }
 
 TEST_CASE("the handle count of a process follows its handles") {
-  const ProcessCounts before = faults_runtime::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
+  const ProcessCounts before = faults::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
   REQUIRE(before.handles > 0);
   HANDLE events[5];
   for (HANDLE &event : events) event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  const ProcessCounts during = faults_runtime::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
+  const ProcessCounts during = faults::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
   for (HANDLE event : events) CloseHandle(event);
-  const ProcessCounts after = faults_runtime::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
+  const ProcessCounts after = faults::CountProcess(GetCurrentProcess(), GetCurrentProcessId());
   CHECK(during.handles == before.handles + 5);
   CHECK(after.handles == before.handles);
   CHECK(before.workingSet > 0);

@@ -1,21 +1,14 @@
 // tests/faults/RuntimeSupport.cpp
 #include "RuntimeSupport.h"
 
-#include <psapi.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
-namespace faults_runtime {
+namespace faults {
 
 namespace {
-
-template <typename Function>
-Function Lookup(const wchar_t *module, const char *name) {
-  HMODULE loaded = GetModuleHandleW(module);
-  return loaded ? reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(loaded, name)))
-                : nullptr;
-}
 
 std::string Narrow(const std::wstring &text) {
   std::string out;
@@ -27,7 +20,6 @@ const char *Environment(const char *name) {
   const char *value = std::getenv(name);
   return value != nullptr && *value != 0 ? value : nullptr;
 }
-
 
 HANDLE OpenControlDevice() {
   return CreateFileW(STANDIN_DEVICE_PATH, GENERIC_READ | GENERIC_WRITE,
@@ -46,19 +38,12 @@ bool FullForm() {
 
 HeldDevice::HeldDevice() : handle_(OpenControlDevice()) {}
 
-HeldDevice::~HeldDevice() { Close(); }
-
-void HeldDevice::Close() {
-  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  handle_ = INVALID_HANDLE_VALUE;
-}
-
 bool HeldDevice::ReadLog(std::vector<StandinRequest> &requests) const {
   static StandinLog log;  // too large for the stack
   std::memset(&log, 0, sizeof log);
   DWORD returned = 0;
-  if (!Open() || !DeviceIoControl(handle_, STANDIN_IOCTL_READ_LOG, nullptr, 0, &log, sizeof log,
-                                  &returned, nullptr))
+  if (!Open() || !DeviceIoControl(handle_.Get(), STANDIN_IOCTL_READ_LOG, nullptr, 0, &log,
+                                  sizeof log, &returned, nullptr))
     return false;
   requests.assign(log.records, log.records + log.count);
   return true;
@@ -67,21 +52,40 @@ bool HeldDevice::ReadLog(std::vector<StandinRequest> &requests) const {
 bool HeldDevice::ReadSettings(StandinSettings &settings) const {
   std::memset(&settings, 0, sizeof settings);
   DWORD returned = 0;
-  return Open() && DeviceIoControl(handle_, STANDIN_IOCTL_READ_SETTINGS, nullptr, 0, &settings,
-                                   sizeof settings, &returned, nullptr) != 0;
+  return Open() && DeviceIoControl(handle_.Get(), STANDIN_IOCTL_READ_SETTINGS, nullptr, 0,
+                                   &settings, sizeof settings, &returned, nullptr) != 0;
 }
 
 // ---- threads and windows
 
+bool SamplerThread::Start(std::function<void()> loop) {
+  if (thread_) return false;
+  loop_ = std::move(loop);
+  InterlockedExchange(&stop_, 0);
+  thread_ = KernelHandle(CreateThread(nullptr, 0, Run, this, 0, nullptr));
+  return thread_.Valid();
+}
+
+void SamplerThread::Stop() {
+  if (!thread_) return;
+  InterlockedExchange(&stop_, 1);
+  WaitForSingleObject(thread_.Get(), 10000);
+  thread_.Close();
+}
+
+DWORD WINAPI SamplerThread::Run(void *self) {
+  static_cast<SamplerThread *>(self)->loop_();
+  return 0;
+}
+
 HeldThread::HeldThread(DWORD threadId)
     : thread_(threadId ? OpenThread(THREAD_SUSPEND_RESUME, FALSE, threadId) : nullptr),
       held_(false) {
-  if (thread_ != nullptr) held_ = SuspendThread(thread_) != DWORD(-1);
+  if (thread_) held_ = SuspendThread(thread_.Get()) != DWORD(-1);
 }
 
 HeldThread::~HeldThread() {
-  if (held_) ResumeThread(thread_);
-  if (thread_ != nullptr) CloseHandle(thread_);
+  if (held_) ResumeThread(thread_.Get());
 }
 
 DWORD WindowThread(HWND window) {
@@ -93,9 +97,6 @@ bool Responsive(HWND window, UINT milliseconds) {
   return window != nullptr &&
          SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
 }
-
-// ---- counts
-
 
 // ---- random runs
 
@@ -117,4 +118,4 @@ std::string DescribeLog(const std::vector<StandinRequest> &log) {
   return text.empty() ? "(nothing)" : text;
 }
 
-}  // namespace faults_runtime
+}  // namespace faults

@@ -5,14 +5,16 @@
 // process's thread still, the resource counts of a process, and a small
 // random-number source with a seed that a failure report names.
 #pragma once
-#include "ProcessCounts.h"
 #include <windows.h>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+#include "ProcessCounts.h"
 #include "StandinClient.h"
+#include "core/KernelHandle.h"
 
-namespace faults_runtime {
+namespace faults {
 
 // True when VOCARO_FAULTS_FULL is 1 in the environment: the full form of a
 // long case (scripts/faults-runtime), else the short form that scripts/test runs.
@@ -23,19 +25,41 @@ bool FullForm();
 class HeldDevice {
  public:
   HeldDevice();
-  ~HeldDevice();
   HeldDevice(const HeldDevice &) = delete;
   HeldDevice &operator=(const HeldDevice &) = delete;
 
-  bool Open() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool Open() const { return handle_.Valid(); }
   // The driver's request log through this handle; false when it cannot be read.
   bool ReadLog(std::vector<StandinRequest> &requests) const;
   bool ReadSettings(StandinSettings &settings) const;
   // Closes the handle, so that the driver can be stopped.
-  void Close();
+  void Close() { handle_.Close(); }
 
  private:
-  HANDLE handle_;
+  KernelHandle handle_;
+};
+
+// A thread of the test's own that runs a sampling loop beside the programs
+// under test; the loop polls Stopping() and returns once it is true.
+class SamplerThread {
+ public:
+  SamplerThread() = default;
+  ~SamplerThread() { Stop(); }
+  SamplerThread(const SamplerThread &) = delete;
+  SamplerThread &operator=(const SamplerThread &) = delete;
+
+  // Runs `loop` on a new thread; false when one runs already or it cannot start.
+  bool Start(std::function<void()> loop);
+  bool Started() const { return thread_.Valid(); }
+  bool Stopping() const { return InterlockedCompareExchange(&stop_, 0, 0) != 0; }
+  // Tells the loop to end and waits for it (up to 10 s); nothing when none runs.
+  void Stop();
+
+ private:
+  static DWORD WINAPI Run(void *self);
+  std::function<void()> loop_;
+  KernelHandle thread_;
+  mutable volatile LONG stop_ = 0;
 };
 
 // Holds a thread of another process still (SuspendThread) until destroyed.
@@ -48,7 +72,7 @@ class HeldThread {
   bool Held() const { return held_; }
 
  private:
-  HANDLE thread_;
+  KernelHandle thread_;
   bool held_;
 };
 
@@ -57,11 +81,6 @@ DWORD WindowThread(HWND window);
 
 // True while the thread of `window` answers a sent message within the time.
 bool Responsive(HWND window, UINT milliseconds = 2000);
-
-// Handles and memory of a process (shared with the control panel's fault tests).
-using faults::ProcessCounts;
-using faults::CountProcess;
-using faults::Describe;
 
 // A small linear congruential generator: the same seed gives the same run.
 class Random {
@@ -80,4 +99,4 @@ uint32_t RunSeed();
 // "[SetEqualizer (80 bytes) 7 6 ...] [Activate (0 bytes) refused]" for messages.
 std::string DescribeLog(const std::vector<StandinRequest> &log);
 
-}  // namespace faults_runtime
+}  // namespace faults

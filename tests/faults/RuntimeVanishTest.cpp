@@ -13,10 +13,11 @@
 #include <vector>
 #include "PanelHarness.h"
 #include "RuntimeSupport.h"
+#include "tests/support/Poll.h"
 #include "tests/tray/TrayTestSupport.h"
 #include "resources/tray/TrayResourceIds.h"
 
-using faults_runtime::HeldDevice;
+using faults::HeldDevice;
 using panel_test::Request;
 
 namespace {
@@ -71,7 +72,7 @@ bool LogMatches(const std::vector<StandinRequest> &log, const std::vector<Reques
 std::vector<StandinRequest> WaitForRequests(const HeldDevice &device, size_t count,
                                             DWORD milliseconds = 5000) {
   std::vector<StandinRequest> log;
-  panel_test::WaitFor([&] { return device.ReadLog(log) && log.size() >= count; }, milliseconds);
+  testsupport::WaitFor([&] { return device.ReadLog(log) && log.size() >= count; }, milliseconds);
   return log;
 }
 
@@ -123,7 +124,7 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
                         panel_test::PresetPoint(kRockPreset).y);
       // Every request of the push is tried; a refused one does not stop the rest.
       const std::vector<StandinRequest> log = WaitForRequests(device, rockPush.size());
-      CAPTURE(faults_runtime::DescribeLog(log));
+      CAPTURE(faults::DescribeLog(log));
       CHECK(LogMatches(log, rockPush, n));
       // The stores do not depend on the requests: the whole new state is stored.
       const auto rock = Assignments(L"1", L"1", kRockValues);
@@ -133,14 +134,14 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
         // Still there and still answering: the device opens, the requests fail.
         CHECK_FALSE(panel.WaitForExit(1500));
         CHECK(panel_test::FindMessageBox() == nullptr);
-        if (!faults_runtime::Responsive(panel.Window())) ++figures.hangs;
-        CHECK(faults_runtime::Responsive(panel.Window()));
+        if (!faults::Responsive(panel.Window())) ++figures.hangs;
+        CHECK(faults::Responsive(panel.Window()));
         REQUIRE(standin::SetReject(false) == L"");
         REQUIRE(standin::ClearLog() == L"");
         panel_test::Click(panel.Canvas(), panel_test::PresetPoint(kJazzPreset).x,
                           panel_test::PresetPoint(kJazzPreset).y);
         const std::vector<StandinRequest> next = WaitForRequests(device, 4);
-        CAPTURE(faults_runtime::DescribeLog(next));
+        CAPTURE(faults::DescribeLog(next));
         CHECK(LogMatches(next,
                          {panel_test::SetEqualizer(kJazzValues), panel_test::SetSurroundLevel(),
                           panel_test::SetEffects(0xC), panel_test::Activate()},
@@ -150,7 +151,7 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
       } else {
         // Gone: the device check ends the window quietly within about a second.
         bool sawMessage = false;
-        const bool ended = panel_test::WaitFor(
+        const bool ended = testsupport::WaitFor(
             [&] {
               if (panel_test::FindMessageBox() != nullptr) sawMessage = true;
               return !panel.Running();
@@ -168,7 +169,7 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
         REQUIRE(again.WaitForWindow());
         panel_test::Click(again.Canvas(), panel_test::GraphPoint().x, panel_test::GraphPoint().y);
         const std::vector<StandinRequest> next = panel_test::WaitForPush();
-        CAPTURE(faults_runtime::DescribeLog(next));
+        CAPTURE(faults::DescribeLog(next));
         CHECK(LogMatches(next, rockPush, 4));
         CheckStore(panel_test::ExpectedStore(rock, {}));
         CHECK(again.Close());
@@ -208,15 +209,15 @@ void CheckPushOnReturn(traytest::TrayProcess &tray, const Switches &stored, bool
   REQUIRE(standin::Plug() == L"");  // the driver starts with an empty log
   CHECK(traytest::WaitForIcon(tray, true));
   const std::vector<StandinRequest> push = panel_test::WaitForPush();
-  CAPTURE(faults_runtime::DescribeLog(push));
+  CAPTURE(faults::DescribeLog(push));
   CHECK(LogMatches(push, WatchPush(stored, kPianoValues), WatchPush(stored, kPianoValues).size()));
 }
 
 void CheckTrayAlive(traytest::TrayProcess &tray) {
   if (!tray.Running()) ++figures.crashes;
   REQUIRE(tray.Running());
-  if (!faults_runtime::Responsive(tray.Dialog())) ++figures.hangs;
-  CHECK(faults_runtime::Responsive(tray.Dialog()));
+  if (!faults::Responsive(tray.Dialog())) ++figures.hangs;
+  CHECK(faults::Responsive(tray.Dialog()));
 }
 
 }  // namespace
@@ -259,7 +260,7 @@ TEST_CASE("the tray's menu push fails at every position; the push on the device'
           panel_test::SetEffects((stored.boost ? 0x4u : 0u) | (stored.surround ? 0x8u : 0u)),
           panel_test::Activate()};
       const std::vector<StandinRequest> log = WaitForRequests(device, menuPush.size());
-      CAPTURE(faults_runtime::DescribeLog(log));
+      CAPTURE(faults::DescribeLog(log));
       CHECK(LogMatches(log, menuPush, n));
       CHECK(traytest::WaitForNoMenu());
       // The switched value was stored before the push; nothing else changed.
@@ -297,7 +298,7 @@ TEST_CASE("the tray's push on the device's appearance fails at every position; t
       {
         // The tray's watch waits while the device comes back and the failure
         // is armed, so that its next tick is the one that finds the device.
-        faults_runtime::HeldThread still(faults_runtime::WindowThread(tray.Dialog()));
+        faults::HeldThread still(faults::WindowThread(tray.Dialog()));
         REQUIRE(still.Held());
         REQUIRE(standin::Plug() == L"");
         held.reset(new HeldDevice);
@@ -306,7 +307,7 @@ TEST_CASE("the tray's push on the device's appearance fails at every position; t
       }
       HeldDevice &device = *held;
       const std::vector<StandinRequest> log = WaitForRequests(device, push.size());
-      CAPTURE(faults_runtime::DescribeLog(log));
+      CAPTURE(faults::DescribeLog(log));
       CHECK(LogMatches(log, push, n));
       // The watch stores nothing.
       CheckStore(panel_test::ExpectedStore(TrayAssignments(stored), {}));
@@ -314,7 +315,7 @@ TEST_CASE("the tray's push on the device's appearance fails at every position; t
       if (mode.code == STANDIN_FAIL_REJECT) {
         // The device still opens: the tray keeps its icon and pushes no more.
         CHECK(traytest::IconShown(tray.CallbackWindow()));
-        CHECK_FALSE(panel_test::WaitFor(
+        CHECK_FALSE(testsupport::WaitFor(
             [&] {
               std::vector<StandinRequest> now;
               return device.ReadLog(now) && now.size() > push.size();

@@ -63,7 +63,8 @@ set(fault_installer_programs vocaro_release VocaroInstaller VocaroRes2000XP Voca
     VocaroResVista7x64 VocaroDriver installer_test_probe faults_installer_data)
 
 add_library(faults_installer_support STATIC InstallerMachineState.cpp)
-target_link_libraries(faults_installer_support PUBLIC installer_run_support)
+target_link_libraries(faults_installer_support PUBLIC installer_run_support
+                      installer_system_test_support)
 target_include_directories(faults_installer_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 
 vocaro_test(faults_installer_test TIMEOUT 240

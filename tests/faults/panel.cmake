@@ -3,7 +3,8 @@
 # broken skin.
 add_library(panel_fault_support STATIC PanelFaultSupport.cpp)
 target_include_directories(panel_fault_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(panel_fault_support PUBLIC panel_test_support faults_process_counts psapi gdi32 user32)
+target_link_libraries(panel_fault_support PUBLIC panel_test_support faults_process_counts
+                      vocaro_test_support psapi gdi32 user32)
 
 # The short form; scripts/faults-long runs the same program for ten minutes.
 vocaro_test(faults_panel_long_run_test SOURCES PanelLongRunTest.cpp LIBS panel_fault_support

@@ -5,8 +5,8 @@
 # (VOCARO_FAULTS_FULL=1).
 add_library(faults_runtime_support STATIC RuntimeSupport.cpp)
 target_include_directories(faults_runtime_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(faults_runtime_support PUBLIC panel_test_support faults_process_counts tray_test_support
-                      standin_client psapi)
+target_link_libraries(faults_runtime_support PUBLIC panel_test_support faults_process_counts
+                      tray_test_support vocaro_test_support standin_client)
 
 vocaro_test(faults_runtime_vanish_test SOURCES RuntimeVanishTest.cpp
             LIBS faults_runtime_support TIMEOUT 600)

@@ -6,71 +6,36 @@
 // and the stand-in certificate tool on its own.
 #include <doctest/doctest.h>
 #include <windows.h>
-#include <wincrypt.h>
 #include <string>
 #include <vector>
 
+#include "InstallState.h"
 #include "SystemTestSupport.h"
+#include "core/KernelHandle.h"
 #include "installer/PackageExtractor.h"
 #include "installer/PackageLayout.h"
+#include "tests/support/DataFileModule.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ProgramFolder.h"
 
-using systest::RecordingLog;
-using systest::ScratchFolder;
+using testsupport::BesideThisProgram;
+using testsupport::DataFileModule;
+using testsupport::ReadFileBytes;
 
 namespace {
 
 const wchar_t *const kStores[] = {L"root", L"trustedpublisher"};
 
 std::vector<unsigned char> PublisherCertificate() {
-  return systest::ReadBytes(systest::StagedFile(L"orvancodesign.cer"));
-}
-
-// Whether the certificate is in the local machine's store; remove takes it out.
-bool InMachineStore(const wchar_t *storeName, const std::vector<unsigned char> &der,
-                    bool remove = false) {
-  // The registry store itself: Wine's system store is a collection over it,
-  // and a deletion through the collection does not reach the registry.
-  HCERTSTORE store = CertOpenStore(remove ? CERT_STORE_PROV_SYSTEM_REGISTRY_W : CERT_STORE_PROV_SYSTEM_W,
-                                   0, 0,
-                                   CERT_SYSTEM_STORE_LOCAL_MACHINE | CERT_STORE_OPEN_EXISTING_FLAG,
-                                   storeName);
-  if (!store) return false;
-  PCCERT_CONTEXT wanted = CertCreateCertificateContext(X509_ASN_ENCODING, der.data(),
-                                                       static_cast<DWORD>(der.size()));
-  bool found = false;
-  if (wanted) {
-    PCCERT_CONTEXT present = CertFindCertificateInStore(store, X509_ASN_ENCODING, 0,
-                                                        CERT_FIND_EXISTING, wanted, nullptr);
-    if (present) {
-      found = true;
-      if (remove) CertDeleteCertificateFromStore(present);  // frees the context
-      else CertFreeCertificateContext(present);
-    }
-    CertFreeCertificateContext(wanted);
-  }
-  CertCloseStore(store, 0);
-  return found;
+  return ReadFileBytes(StagedFile(L"orvancodesign.cer"));
 }
 
 void RemoveFromStores(const std::vector<unsigned char> &der) {
   for (const wchar_t *store : kStores) {
-    InMachineStore(store, der, true);
-    REQUIRE_FALSE(InMachineStore(store, der));
+    RemoveCertificateFromMachineStore(der, store);
+    REQUIRE_FALSE(CertificateInMachineStore(der, store));
   }
 }
-
-class DataFile {
- public:
-  explicit DataFile(const wchar_t *name)
-      : h_(LoadLibraryExW((systest::ProgramFolder() + L"\\" + name).c_str(), nullptr,
-                          LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~DataFile() { if (h_) FreeLibrary(h_); }
-  DataFile(const DataFile &) = delete;
-  DataFile &operator=(const DataFile &) = delete;
-  HMODULE get() const { return h_; }
- private:
-  HMODULE h_;
-};
 
 struct ToolRun {
   DWORD exitCode = 0xFFFFFFFF;
@@ -78,17 +43,19 @@ struct ToolRun {
 };
 
 // Runs the tool with the command line's parameters and waits (at most 20 s).
+// Its output comes through an inherited pipe, which Process does not give.
 ToolRun RunTool(const std::wstring &tool, const std::wstring &parameters) {
   ToolRun run;
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  HANDLE readEnd = nullptr, writeEnd = nullptr;
-  REQUIRE(CreatePipe(&readEnd, &writeEnd, &inherit, 0));
-  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  HANDLE readHandle = nullptr, writeHandle = nullptr;
+  REQUIRE(CreatePipe(&readHandle, &writeHandle, &inherit, 0));
+  KernelHandle readEnd(readHandle), writeEnd(writeHandle);
+  SetHandleInformation(readEnd.Get(), HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdError = writeEnd;
-  startup.hStdOutput = writeEnd;
+  startup.hStdError = writeEnd.Get();
+  startup.hStdOutput = writeEnd.Get();
   startup.hStdInput = nullptr;
   std::wstring commandLine = L"\"" + tool + L"\" " + parameters;
   std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
@@ -96,17 +63,15 @@ ToolRun RunTool(const std::wstring &tool, const std::wstring &parameters) {
   PROCESS_INFORMATION process = {};
   BOOL started = CreateProcessW(tool.c_str(), buffer.data(), nullptr, nullptr, TRUE,
                                 CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
-  CloseHandle(writeEnd);
+  writeEnd.Close();
   REQUIRE(started);
+  KernelHandle child(process.hProcess), thread(process.hThread);
   char chunk[512];
   DWORD read = 0;
-  while (ReadFile(readEnd, chunk, sizeof chunk, &read, nullptr) && read > 0)
+  while (ReadFile(readEnd.Get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
     run.errors.append(chunk, read);
-  CloseHandle(readEnd);
-  REQUIRE(WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0);
-  GetExitCodeProcess(process.hProcess, &run.exitCode);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
+  REQUIRE(WaitForSingleObject(child.Get(), 20000) == WAIT_OBJECT_0);
+  GetExitCodeProcess(child.Get(), &run.exitCode);
   return run;
 }
 
@@ -117,15 +82,15 @@ TEST_CASE("the 2000/XP package: seven Dump lines, the certificate imported, tool
   REQUIRE(!der.empty());
   RemoveFromStores(der);
 
-  DataFile library(L"VocaroRes2000XP.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroRes2000XP.dll"));
+  REQUIRE(library.Get());
   ScratchFolder root(L"xp-setup");
   // A blank in the temporary folder: the quoted path keeps the argument whole.
   ScratchFolder temp(L"xp temp");
   PackageLayout layout(OS_WINXP, false, root.path.c_str(), root.path.c_str());
   RecordingLog log;
 
-  CHECK(ExtractPackage(log, layout, true, library.get(), temp.path.c_str()) != 0);
+  CHECK(ExtractPackage(log, layout, true, library.Get(), temp.path.c_str()) != 0);
   CHECK(log.lines == std::vector<std::wstring>{
                          L"Dump : QX4410_2000XP.inf OK...\r\n", L"Dump : vocaro.cat OK...\r\n",
                          L"Dump : Vocaro.sys OK...\r\n", L"Dump : VocaroCPL.exe OK...\r\n",
@@ -134,38 +99,37 @@ TEST_CASE("the 2000/XP package: seven Dump lines, the certificate imported, tool
   CHECK(log.pumps == 7);
   for (int id = PKG_FIRST; id <= PKG_LAST_VISTA7; ++id) {
     CAPTURE(id);
-    CHECK(systest::ReadBytes(layout.FilePath(id)) ==
-          systest::ReadBytes(systest::StagedFile(layout.FileName(id))));
+    CHECK(ReadFileBytes(layout.FilePath(id)) == ReadFileBytes(StagedFile(layout.FileName(id))));
   }
   for (const wchar_t *store : kStores) {
     CAPTURE(std::string(store, store + wcslen(store)));
-    CHECK(InMachineStore(store, der));
+    CHECK(CertificateInMachineStore(der, store));
   }
   // The tool and the certificate went with their folder; nothing came beside
   // the installer.
-  CHECK(systest::FolderEntries(temp.path).empty());
-  CHECK(systest::FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
+  CHECK(FolderEntries(temp.path).empty());
+  CHECK(FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
   RemoveFromStores(der);
 }
 
 TEST_CASE("the certificate tool adds a file to the named store and reports what it cannot do") {
-  DataFile library(L"VocaroRes2000XP.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroRes2000XP.dll"));
+  REQUIRE(library.Get());
   ScratchFolder folder(L"cert tool");
   std::wstring tool = folder.Path(L"CertMgr.exe");
   std::wstring certificate = folder.Path(L"orvancodesign.cer");
   std::wstring notCertificate = folder.Path(L"QX4410_2000XP.inf");
-  REQUIRE(DumpResource(library.get(), L"BIN", PKG_CERT_TOOL, tool.c_str()));
-  REQUIRE(DumpResource(library.get(), L"BIN", PKG_CERTIFICATE, certificate.c_str()));
-  REQUIRE(DumpResource(library.get(), L"BIN", PKG_INF, notCertificate.c_str()));
+  REQUIRE(DumpResource(library.Get(), L"BIN", PKG_CERT_TOOL, tool.c_str()));
+  REQUIRE(DumpResource(library.Get(), L"BIN", PKG_CERTIFICATE, certificate.c_str()));
+  REQUIRE(DumpResource(library.Get(), L"BIN", PKG_INF, notCertificate.c_str()));
   std::vector<unsigned char> der = PublisherCertificate();
   RemoveFromStores(der);
 
   ToolRun added = RunTool(tool, L"/add \"" + certificate + L"\" /c /s /r localMachine trustedpublisher");
   CHECK(added.exitCode == 0u);
   CHECK(added.errors.empty());
-  CHECK(InMachineStore(L"trustedpublisher", der));
-  CHECK_FALSE(InMachineStore(L"root", der));
+  CHECK(CertificateInMachineStore(der, L"trustedpublisher"));
+  CHECK_FALSE(CertificateInMachineStore(der, L"root"));
   // Adding it again replaces it and still succeeds.
   CHECK(RunTool(tool, L"/add \"" + certificate + L"\" /c /s /r localMachine trustedpublisher").exitCode == 0u);
 
@@ -187,6 +151,6 @@ TEST_CASE("the certificate tool adds a file to the named store and reports what 
     CHECK(run.exitCode == f.exitCode);
     CHECK(run.errors.find("CertMgr: ") != std::string::npos);
   }
-  CHECK_FALSE(InMachineStore(L"root", der));
+  CHECK_FALSE(CertificateInMachineStore(der, L"root"));
   RemoveFromStores(der);
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include "InfStore.h"
 #include "installer/DriverInstall.h"
+#include "tests/support/FileBytes.h"
+
+using testsupport::FileExists;
+using testsupport::WriteFileText;
 
 namespace {
 
@@ -19,8 +23,8 @@ struct PackageFolder {
     inf = folder + L"\\vocarotest9731.inf";
     // Without a maker the text ends inside [Version], where CatalogFile belongs.
     std::string text = InfText("orvan", "MEDIA") + "CatalogFile=vocarotest.cat\r\n";
-    WriteFileBytes(inf, text);
-    if (withCatalog) WriteFileBytes(folder + L"\\vocarotest.cat", "");
+    WriteFileText(inf, text);
+    if (withCatalog) WriteFileText(folder + L"\\vocarotest.cat", "");
   }
   ~PackageFolder() {
     DeleteFileW(inf.c_str());

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include "tests/support/FileBytes.h"
 
 std::string InfText(const std::string &provider, const std::string &infClass,
                     const std::string &maker) {
@@ -24,20 +25,6 @@ std::wstring StorePath(const std::wstring &fileName) {
   return std::wstring(folder) + L"\\inf\\" + fileName;
 }
 
-bool WriteFileBytes(const std::wstring &path, const std::string &bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return ok && written == bytes.size();
-}
-
-bool FileExists(const std::wstring &path) {
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 namespace {
 std::wstring PnfOf(const std::wstring &infPath) {
   return infPath.substr(0, infPath.size() - 3) + L"PNF";
@@ -57,8 +44,8 @@ InfStoreFixture::~InfStoreFixture() {
 void InfStoreFixture::Add(const std::wstring &fileName, const std::string &text, bool withPnf) {
   names_.push_back(fileName);
   std::wstring path = StorePath(fileName);
-  WriteFileBytes(path, text);
-  if (withPnf) WriteFileBytes(PnfOf(path), "PNF");
+  testsupport::WriteFileText(path, text);
+  if (withPnf) testsupport::WriteFileText(PnfOf(path), "PNF");
 }
 
 void RemoveStoreInfsMentioning(const char *word) {

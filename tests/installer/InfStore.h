@@ -14,9 +14,6 @@ std::string InfText(const std::string &provider, const std::string &infClass,
 // Full path of a file in the INF store.
 std::wstring StorePath(const std::wstring &fileName);
 
-bool WriteFileBytes(const std::wstring &path, const std::string &bytes);
-bool FileExists(const std::wstring &path);
-
 // Writes INFs (and a .PNF beside each) into the store; deletes them all,
 // and anything left of them, when it goes.
 class InfStoreFixture {

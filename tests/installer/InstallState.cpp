@@ -4,16 +4,22 @@
 #include <psapi.h>
 #include <setupapi.h>
 #include <shlobj.h>
-#include <tlhelp32.h>
 #include <wincrypt.h>
 #include <initializer_list>
 #include "InfStore.h"
 #include "InstallerRun.h"
 #include "StandinClient.h"
+#include "core/KernelHandle.h"
+#include "tests/support/ProcessSnapshot.h"
+#include "tests/support/ResourceBytes.h"
+#include "tests/support/RunKey.h"
+
+using testsupport::ReadRunText;
+using testsupport::SetRunValue;
 
 namespace {
 
-const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const wchar_t kStartupValue[] = L"VocaroTray";
 
 }  // namespace
 
@@ -30,85 +36,30 @@ std::vector<std::wstring> PackageFileNames(bool legacy) {
           L"VocaroCPL.exe", L"VocaroTray.exe"};
 }
 
-bool ReadStartupEntry(std::wstring &data) {
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  wchar_t text[512] = {};
-  DWORD type = 0, bytes = sizeof text - sizeof(wchar_t);
-  LONG result = RegQueryValueExW(key, L"VocaroTray", nullptr, &type,
-                                 reinterpret_cast<BYTE *>(text), &bytes);
-  RegCloseKey(key);
-  if (result != ERROR_SUCCESS || type != REG_SZ) return false;
-  data = text;
-  return true;
-}
+bool ReadStartupEntry(std::wstring &data) { return ReadRunText(kStartupValue, data); }
 
-void DeleteStartupEntry() {
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-  RegDeleteValueW(key, L"VocaroTray");
-  RegCloseKey(key);
-}
+void DeleteStartupEntry() { SetRunValue(kStartupValue, nullptr); }
 
 bool WriteStartupEntry(const std::wstring &data) {
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-    return false;
-  LONG result = RegSetValueExW(key, L"VocaroTray", 0, REG_SZ,
-                               reinterpret_cast<const BYTE *>(data.c_str()),
-                               static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
-  RegCloseKey(key);
-  return result == ERROR_SUCCESS;
+  return SetRunValue(kStartupValue, data.c_str());
 }
 
 bool DeleteRunKey() {
   DeleteStartupEntry();
-  return RegDeleteKeyW(HKEY_LOCAL_MACHINE, kRunKey) == ERROR_SUCCESS;
+  return RegDeleteKeyW(HKEY_LOCAL_MACHINE, testsupport::kRunKeyPath) == ERROR_SUCCESS;
 }
 
 bool CreateRunKey() {
-  HKEY key;
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS)
-    return false;
-  RegCloseKey(key);
-  return true;
-}
-
-namespace {
-template <typename Visit>
-void ForEachProcess(const wchar_t *exeName, Visit visit) {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return;
-  PROCESSENTRY32W entry = {};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
-    if (_wcsicmp(entry.szExeFile, exeName) == 0) visit(entry.th32ProcessID);
-  CloseHandle(snapshot);
-}
-}  // namespace
-
-int CountProcesses(const wchar_t *exeName) {
-  int count = 0;
-  ForEachProcess(exeName, [&count](DWORD) { ++count; });
-  return count;
-}
-
-void EndProcesses(const wchar_t *exeName) {
-  ForEachProcess(exeName, [](DWORD id) {
-    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
-    if (!process) return;
-    if (TerminateProcess(process, 1)) WaitForSingleObject(process, 5000);
-    CloseHandle(process);
-  });
+  return testsupport::CreateRegistryKey(HKEY_LOCAL_MACHINE, testsupport::kRunKeyPath);
 }
 
 std::wstring ProcessImagePath(DWORD processId) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  // Only looked at: a Process here would end it when it goes.
+  const KernelHandle process(
+      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
   if (!process) return L"";
   wchar_t path[MAX_PATH] = {};
-  DWORD length = GetModuleFileNameExW(process, nullptr, path, MAX_PATH);
-  CloseHandle(process);
+  DWORD length = GetModuleFileNameExW(process.Get(), nullptr, path, MAX_PATH);
   return std::wstring(path, length < MAX_PATH ? length : 0);
 }
 
@@ -221,24 +172,12 @@ void RemoveCertificateFromMachineStore(const std::vector<unsigned char> &certifi
 }
 
 std::vector<unsigned char> PackageResource(const wchar_t *library, int id) {
-  std::vector<unsigned char> bytes;
-  std::wstring path = ShippedFile(library);
-  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (!module) return bytes;
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), L"BIN");
-  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-  const void *data = loaded ? LockResource(loaded) : nullptr;
-  if (data) {
-    const unsigned char *begin = static_cast<const unsigned char *>(data);
-    bytes.assign(begin, begin + SizeofResource(module, found));
-  }
-  FreeLibrary(module);
-  return bytes;
+  return testsupport::ModuleResourceBytes(ShippedFile(library), L"BIN", MAKEINTRESOURCEW(id));
 }
 
 void ClearInstallation() {
-  EndProcesses(L"VocaroTray.exe");
-  EndProcesses(L"VocaroCPL.exe");
+  testsupport::EndProcessesNamed(L"VocaroTray.exe");
+  testsupport::EndProcessesNamed(L"VocaroCPL.exe");
   std::wstring folder = InstallFolder();
   for (bool legacy : {false, true})
     for (const std::wstring &name : PackageFileNames(legacy)) DeleteFileW((folder + name).c_str());

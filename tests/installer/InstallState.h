@@ -12,7 +12,9 @@ std::wstring InstallFolder();
 // The five package files of the Vista/7 or the 2000/XP package, in order.
 std::vector<std::wstring> PackageFileNames(bool legacy);
 
-// The start entry: its data, or false when the value is missing.
+// The start entry (the Run key's value "VocaroTray"): its REG_SZ data, or
+// false when the value is missing; written and deleted through the Run key
+// of tests/support.
 bool ReadStartupEntry(std::wstring &data);
 void DeleteStartupEntry();
 bool WriteStartupEntry(const std::wstring &data);
@@ -20,9 +22,6 @@ bool WriteStartupEntry(const std::wstring &data);
 bool DeleteRunKey();
 bool CreateRunKey();
 
-// Processes of the prefix with this executable name, and ending them all.
-int CountProcesses(const wchar_t *exeName);
-void EndProcesses(const wchar_t *exeName);
 // The full path of the program a process runs, or empty.
 std::wstring ProcessImagePath(DWORD processId);
 
@@ -42,7 +41,8 @@ bool CertificateInMachineStore(const std::vector<unsigned char> &certificate,
 // Takes the certificate out of that store again.
 void RemoveCertificateFromMachineStore(const std::vector<unsigned char> &certificate,
                                        const wchar_t *store);
-// The bytes of a "BIN" resource of a library beside this test.
+// The bytes of "BIN" resource `id` of a shipped library (ShippedFile), read
+// as ResourceBytes reads it; empty when it is missing.
 std::vector<unsigned char> PackageResource(const wchar_t *library, int id);
 
 // Everything an earlier install or test left: programs stopped, install

@@ -9,7 +9,15 @@
 #include <string>
 #include "StandinClient.h"
 #include "WideText.h"
+#include "core/KernelHandle.h"
 #include "installer/InstallerDialog.h"
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/TopLevelWindows.h"
+
+using testsupport::FindMessageBox;
+using testsupport::MessageBoxText;
+using testsupport::PressMessageBoxButton;
+using testsupport::WindowText;
 
 namespace {
 
@@ -24,29 +32,6 @@ struct Watch {
   bool buttonEnabled = false;
 };
 
-std::wstring Text(HWND window) {
-  wchar_t text[2048] = {};
-  if (window) GetWindowTextW(window, text, 2048);
-  return text;
-}
-
-struct BoxSearch {
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK FindBox(HWND window, LPARAM context) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  if (pid == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring(name) == L"#32770" &&
-      Text(window) == L"VocaroInstaller") {
-    reinterpret_cast<BoxSearch *>(context)->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 DWORD WINAPI WatchDialog(void *context) {
   Watch &watch = *static_cast<Watch *>(context);
   DWORD start = GetTickCount();
@@ -57,20 +42,19 @@ DWORD WINAPI WatchDialog(void *context) {
       if (window) GetWindowThreadProcessId(window, &pid);
       if (pid == GetCurrentProcessId()) watch.dialog = window;
     }
-    BoxSearch search;
-    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-    if (search.found && watch.dialog) {
+    HWND box = FindMessageBox(L"VocaroInstaller", GetCurrentProcessId(), true);
+    if (box && watch.dialog) {
       watch.boxPosition =
           static_cast<int>(SendMessageW(GetDlgItem(watch.dialog, 1003), PBM_GETPOS, 0, 0));
-      watch.log = Text(GetDlgItem(watch.dialog, 1002));
-      watch.boxText = Text(GetDlgItem(search.found, 0xFFFF));
-      PostMessageW(search.found, WM_COMMAND, IDOK, 0);
+      watch.log = WindowText(GetDlgItem(watch.dialog, 1002));
+      watch.boxText = MessageBoxText(box);
+      PressMessageBoxButton(box);
       return 0;
     }
     if (watch.dialog && watch.closeWhenReady && IsWindowEnabled(GetDlgItem(watch.dialog, 1001))) {
-      watch.log = Text(GetDlgItem(watch.dialog, 1002));
-      watch.group = Text(GetDlgItem(watch.dialog, 1000));
-      watch.button = Text(GetDlgItem(watch.dialog, 1001));
+      watch.log = WindowText(GetDlgItem(watch.dialog, 1002));
+      watch.group = WindowText(GetDlgItem(watch.dialog, 1000));
+      watch.button = WindowText(GetDlgItem(watch.dialog, 1001));
       watch.buttonEnabled = true;
       PostMessageW(watch.dialog, WM_COMMAND, IDCANCEL, 0);
       return 0;
@@ -84,12 +68,11 @@ DWORD WINAPI WatchDialog(void *context) {
 
 // Runs the dialog modally with the watcher beside it; the dialog's result.
 INT_PTR RunDialog(const InstallerEnvironment &environment, Watch &watch) {
-  HANDLE thread = CreateThread(nullptr, 0, WatchDialog, &watch, 0, nullptr);
-  REQUIRE(thread != nullptr);
+  KernelHandle thread(CreateThread(nullptr, 0, WatchDialog, &watch, 0, nullptr));
+  REQUIRE(thread);
   InstallerDialog dialog(environment);
   INT_PTR result = dialog.DoModal();
-  WaitForSingleObject(thread, 30000);
-  CloseHandle(thread);
+  WaitForSingleObject(thread.Get(), 30000);
   return result;
 }
 

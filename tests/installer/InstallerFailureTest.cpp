@@ -10,6 +10,11 @@
 #include "InstallerRun.h"
 #include "WideText.h"
 #include "StandinClient.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/Poll.h"
+#include "tests/support/ProcessSnapshot.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -46,8 +51,8 @@ struct ClickedRun {
 // The package's program files, as a finished install leaves them.
 void FakeInstalledPrograms() {
   CreateDirectoryW(InstallFolder().c_str(), nullptr);
-  REQUIRE(WriteFileBytes(InstallFolder() + L"VocaroCPL.exe", "x"));
-  REQUIRE(WriteFileBytes(InstallFolder() + L"VocaroTray.exe", "x"));
+  REQUIRE(WriteFileText(InstallFolder() + L"VocaroCPL.exe", "x"));
+  REQUIRE(WriteFileText(InstallFolder() + L"VocaroTray.exe", "x"));
 }
 
 struct CleanMachine {
@@ -80,7 +85,7 @@ TEST_CASE("a program file that cannot be replaced fails the install at that file
   CleanMachine machine;
   CreateDirectoryW(InstallFolder().c_str(), nullptr);
   std::wstring panel = InstallFolder() + L"VocaroCPL.exe";
-  REQUIRE(WriteFileBytes(panel, "running"));
+  REQUIRE(WriteFileText(panel, "running"));
   HANDLE locked = CreateFileW(panel.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   REQUIRE(locked != INVALID_HANDLE_VALUE);
@@ -125,7 +130,7 @@ TEST_CASE("without the Run key both operations fail at their last step, without 
     CHECK(install.box.position == 75);
     CHECK(EndsWith(install.box.log, L"Dump : VocaroTray.exe OK...\r\n"));
   }
-  CHECK(CountProcesses(L"VocaroTray.exe") == 0);  // the tray is not started
+  CHECK(ProcessIdsNamed(L"VocaroTray.exe").empty());  // the tray is not started
   {
     ClickedRun uninstall;
     CHECK(uninstall.button == L"Uninstall");
@@ -162,7 +167,7 @@ TEST_CASE("a close while a step runs takes effect when it has returned; no later
   REQUIRE(run.WaitReady(seen));
   REQUIRE(run.ButtonText() == L"Uninstall");
   run.Click();
-  REQUIRE(WaitUntil([&run] { return run.Progress() == 25; }, 30000));
+  REQUIRE(WaitFor([&run] { return run.Progress() == 25; }, 30000));
   // The second step starts 500 ms later and runs for two seconds, pumping
   // messages after each program it stops: the close lands inside it.
   Sleep(800);

@@ -22,10 +22,18 @@
 #include "tests/support/DriverRequests.h"
 #include "tests/support/NotificationArea.h"
 #include "tests/support/PopupMenus.h"
-#include "tests/support/ProcessSnapshot.h"
 #include "tests/support/UserStore.h"
 #include "tests/tray/TrayProcess.h"
 #include "WideText.h"
+#include "core/KernelHandle.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/Poll.h"
+#include "tests/support/ProcessSnapshot.h"
+#include "tests/support/TopLevelWindows.h"
+
+using testsupport::FileExists;
+using testsupport::ProcessIdsNamed;
+using testsupport::WaitFor;
 
 namespace {
 
@@ -129,28 +137,9 @@ std::wstring TempFolder() {
   return n > 0 && n < MAX_PATH ? std::wstring(temp, n - 1) : L"";
 }
 
-struct WindowSearch {
-  DWORD process;
-  const wchar_t *className;
-  HWND found;
-};
-
-BOOL CALLBACK FindWindowOfClass(HWND window, LPARAM context) {
-  WindowSearch &search = *reinterpret_cast<WindowSearch *>(context);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (owner != search.process || std::wstring(name) != search.className) return TRUE;
-  search.found = window;
-  return FALSE;
-}
-
 // The tray's hidden window that the notification area calls back.
 HWND TrayCallbackWindow(DWORD process) {
-  WindowSearch search = {process, L"VocaroFrameworkWindow", nullptr};
-  EnumWindows(FindWindowOfClass, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return testsupport::FindTopLevelWindow(process, {nullptr, L"VocaroFrameworkWindow", false});
 }
 
 // The push of the stored settings with nothing stored (both switches off).
@@ -203,13 +192,12 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
     for (const std::wstring &file : InstallerFiles())
       REQUIRE(CopyFileW(ShippedFile(file.c_str()).c_str(), (media.stage + L"\\" + file).c_str(),
                         FALSE));
-    REQUIRE(systest::FolderEntries(media.folder) == SortedInstallerFiles());
-    HANDLE written = CreateFileW((media.folder + L"\\written.txt").c_str(), GENERIC_WRITE, 0,
-                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (written != INVALID_HANDLE_VALUE) CloseHandle(written);
-    REQUIRE_MESSAGE(written == INVALID_HANDLE_VALUE, "the medium can be written");
+    REQUIRE(FolderEntries(media.folder) == SortedInstallerFiles());
+    const KernelHandle written(CreateFileW((media.folder + L"\\written.txt").c_str(), GENERIC_WRITE,
+                                           0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    REQUIRE_MESSAGE(!written, "the medium can be written");
   }
-  const std::vector<std::wstring> tempBefore = systest::FolderEntries(TempFolder());
+  const std::vector<std::wstring> tempBefore = FolderEntries(TempFolder());
 
   // First run: the checks, then Install.
   {
@@ -240,10 +228,10 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
     CHECK(box.log == CheckLog(version, false, true) + L"Installing .... \r\n" + DumpLines(version));
     CHECK(run.WaitExit());
     // Nothing came beside the installer: its folder holds what was placed.
-    CHECK(systest::FolderEntries(runFolder) == SortedInstallerFiles());
+    CHECK(FolderEntries(runFolder) == SortedInstallerFiles());
   }
   // The certificate tool's folder went with the tool.
-  CHECK(systest::FolderEntries(TempFolder()) == tempBefore);
+  CHECK(FolderEntries(TempFolder()) == tempBefore);
 
   for (const std::wstring &name : PackageFileNames(version.legacy)) {
     CAPTURE(name);
@@ -257,8 +245,8 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   std::wstring entry;
   CHECK(ReadStartupEntry(entry));
   CHECK(entry == L"\"" + folder + L"VocaroTray.exe\"");
-  CHECK(WaitUntil([] { return CountProcesses(L"VocaroTray.exe") == 1; }, 10000));
-  const std::vector<DWORD> trays = testsupport::ProcessIdsNamed(L"VocaroTray.exe");
+  CHECK(WaitFor([] { return ProcessIdsNamed(L"VocaroTray.exe").size() == 1; }, 10000));
+  const std::vector<DWORD> trays = ProcessIdsNamed(L"VocaroTray.exe");
   const DWORD tray = trays.empty() ? 0 : trays.front();
   REQUIRE(tray != 0);
   CHECK(ProcessImagePath(tray) == folder + L"VocaroTray.exe");
@@ -271,7 +259,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   // starting it plugs the headset in; the tray shows its icon and pushes.
   REQUIRE(standin::Plug() == L"");
   HWND callback = nullptr;
-  CHECK(WaitUntil(
+  CHECK(WaitFor(
       [&callback, tray] {
         callback = TrayCallbackWindow(tray);
         return callback != nullptr && testsupport::IconShown(callback);
@@ -288,7 +276,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
   CHECK(testsupport::WaitForNoMenu());
   HWND panel = nullptr;
-  REQUIRE(WaitUntil(
+  REQUIRE(WaitFor(
       [&panel] {
         panel = FindWindowW(nullptr, kPanelCaption);
         return panel != nullptr && IsWindowVisible(panel);
@@ -324,7 +312,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
     CHECK(box.log ==
           CheckLog(version, true, true) + L"Installing .... \r\nDel : oem9801.inf ...OK");
     CHECK(run.WaitExit());
-    CHECK(systest::FolderEntries(runFolder) == SortedInstallerFiles());
+    CHECK(FolderEntries(runFolder) == SortedInstallerFiles());
   }
   // The system removed the INF by its file name: Wine's call leaves the PNF,
   // which Windows removes with it (the installer's own deletion takes both).
@@ -334,8 +322,8 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
     CHECK_FALSE(FileExists(folder + name));
   CHECK_FALSE(FileExists(folder));
   CHECK_FALSE(ReadStartupEntry(entry));
-  CHECK(CountProcesses(L"VocaroTray.exe") == 0);
-  CHECK(CountProcesses(L"VocaroCPL.exe") == 0);
+  CHECK(ProcessIdsNamed(L"VocaroTray.exe").empty());
+  CHECK(ProcessIdsNamed(L"VocaroCPL.exe").empty());
   for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK_FALSE(DeviceKnown(id));
 
   ClearInstallation();

@@ -7,6 +7,9 @@
 #include "InstallState.h"
 #include "InstallerRun.h"
 #include "WideText.h"
+#include "tests/support/FileBytes.h"
+
+using testsupport::FileExists;
 
 TEST_CASE("64-bit Windows is refused after the OS line, with the bar at 50") {
   InstallerRun run(L"C:\\vocaro-refusal");

@@ -13,56 +13,15 @@
 #include <vector>
 #include "InstallerRun.h"
 #include "WideText.h"
+#include "tests/support/DataFileModule.h"
+#include "tests/support/ResourceReader.h"
+
+using testsupport::DataFileModule;
+using testsupport::ResourceReader;
 
 namespace {
 
 std::wstring InstallerPath() { return ShippedFile(L"VocaroInstaller.exe"); }
-
-class DataFile {
- public:
-  DataFile()
-      : module_(LoadLibraryExW(InstallerPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~DataFile() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  DataFile(const DataFile &) = delete;
-  DataFile &operator=(const DataFile &) = delete;
-  HMODULE Get() const { return module_; }
-  // The bytes of a resource, empty when it is missing.
-  std::vector<unsigned char> Bytes(const wchar_t *type, UINT id) const {
-    HRSRC found = FindResourceW(module_, MAKEINTRESOURCEW(id), type);
-    if (found == nullptr) return {};
-    HGLOBAL loaded = LoadResource(module_, found);
-    const unsigned char *data =
-        loaded ? static_cast<const unsigned char *>(LockResource(loaded)) : nullptr;
-    if (data == nullptr) return {};
-    return std::vector<unsigned char>(data, data + SizeofResource(module_, found));
-  }
-
- private:
-  HMODULE module_;
-};
-
-struct Reader {
-  const std::vector<unsigned char> &bytes;
-  size_t at = 0;
-  template <typename T>
-  T Take() {
-    T value{};
-    if (at + sizeof value <= bytes.size()) std::memcpy(&value, &bytes[at], sizeof value);
-    at += sizeof value;
-    return value;
-  }
-  // A name or ordinal: 0 (none), 0xFFFF and an ordinal ("#n"), or a text.
-  std::wstring NameOrOrdinal() {
-    WORD first = Take<WORD>();
-    if (first == 0xFFFF) return L"#" + std::to_wstring(Take<WORD>());
-    std::wstring text;
-    for (WORD c = first; c != 0 && at <= bytes.size(); c = Take<WORD>()) text += wchar_t(c);
-    return text;
-  }
-  void AlignDword() { at = (at + 3) & ~size_t(3); }
-};
 
 // An item of an extended dialog template.
 struct Item {
@@ -87,11 +46,11 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 }  // namespace
 
 TEST_CASE("template 102: the dialog and its six controls, a tab stop on the button alone") {
-  DataFile installer;
+  const DataFileModule installer(InstallerPath());
   REQUIRE(installer.Get() != nullptr);
-  std::vector<unsigned char> bytes = installer.Bytes(RT_DIALOG, 102);
+  std::vector<unsigned char> bytes = installer.Bytes(RT_DIALOG, MAKEINTRESOURCEW(102));
   REQUIRE(bytes.size() > 26);
-  Reader r{bytes};
+  ResourceReader r{bytes};
   CHECK(r.Take<WORD>() == 1);       // dlgVer: an extended template
   CHECK(r.Take<WORD>() == 0xFFFF);  // signature
   r.Take<DWORD>();                  // help id
@@ -158,11 +117,11 @@ TEST_CASE("template 102: the dialog and its six controls, a tab stop on the butt
 }
 
 TEST_CASE("icon group 128 holds the four images of the application icon") {
-  DataFile installer;
+  const DataFileModule installer(InstallerPath());
   REQUIRE(installer.Get() != nullptr);
-  std::vector<unsigned char> group = installer.Bytes(RT_GROUP_ICON, 128);
+  std::vector<unsigned char> group = installer.Bytes(RT_GROUP_ICON, MAKEINTRESOURCEW(128));
   REQUIRE(group.size() >= 6);
-  Reader r{group};
+  ResourceReader r{group};
   r.Take<WORD>();
   CHECK(r.Take<WORD>() == 1);  // icons
   const WORD count = r.Take<WORD>();
@@ -175,16 +134,16 @@ TEST_CASE("icon group 128 holds the four images of the application icon") {
     r.Take<DWORD>();
     const WORD id = r.Take<WORD>();
     images.push_back({width == 0 ? 256 : width, bits});
-    CHECK_FALSE(installer.Bytes(RT_ICON, id).empty());
+    CHECK_FALSE(installer.Bytes(RT_ICON, MAKEINTRESOURCEW(id)).empty());
   }
   std::sort(images.begin(), images.end());
   CHECK(images == std::vector<std::pair<int, int>>{{16, 24}, {32, 24}, {32, 32}, {48, 32}});
 }
 
 TEST_CASE("bitmap 129 is the 80 x 80 logo at 24 bits") {
-  DataFile installer;
+  const DataFileModule installer(InstallerPath());
   REQUIRE(installer.Get() != nullptr);
-  std::vector<unsigned char> bitmap = installer.Bytes(RT_BITMAP, 129);
+  std::vector<unsigned char> bitmap = installer.Bytes(RT_BITMAP, MAKEINTRESOURCEW(129));
   REQUIRE(bitmap.size() >= sizeof(BITMAPINFOHEADER));
   BITMAPINFOHEADER header;
   std::memcpy(&header, bitmap.data(), sizeof header);
@@ -239,9 +198,10 @@ TEST_CASE("the version record: 1.0.5.305 and the installer's texts, 0x0409 and c
 }
 
 TEST_CASE("the manifest asks for administrator rights, DPI awareness and common controls 6") {
-  DataFile installer;
+  const DataFileModule installer(InstallerPath());
   REQUIRE(installer.Get() != nullptr);
-  std::vector<unsigned char> bytes = installer.Bytes(RT_MANIFEST, 1);  // the process's manifest
+  // The process's manifest.
+  std::vector<unsigned char> bytes = installer.Bytes(RT_MANIFEST, MAKEINTRESOURCEW(1));
   REQUIRE_FALSE(bytes.empty());
   std::string manifest(bytes.begin(), bytes.end());
   // Blanks between attributes may vary; compare the text with its runs of

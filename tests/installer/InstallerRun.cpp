@@ -2,38 +2,16 @@
 #include "InstallerRun.h"
 
 #include <commctrl.h>
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/Poll.h"
+#include "tests/support/TopLevelWindows.h"
+
+using namespace testsupport;
 
 namespace {
 
 const wchar_t kDialogCaption[] = L"Vocaro Install Tool";
 const wchar_t kBoxCaption[] = L"VocaroInstaller";
-
-std::wstring WindowText(HWND window) {
-  if (!window) return L"";
-  // The status log may be long: ask for its length first.
-  LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  LRESULT got = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
-  text.resize(static_cast<size_t>(got));
-  return text;
-}
-
-struct BoxSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindBox(HWND window, LPARAM context) {
-  BoxSearch &search = *reinterpret_cast<BoxSearch *>(context);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  if (pid != search.processId || !IsWindowVisible(window)) return TRUE;
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  if (std::wstring(name) != L"#32770" || WindowText(window) != kBoxCaption) return TRUE;
-  search.found = window;
-  return FALSE;
-}
 
 }  // namespace
 
@@ -65,50 +43,27 @@ InstallerRun::InstallerRun(const std::wstring &folder, Files files) : folder_(fo
     if (CopyFileW(ShippedFile(file.c_str()).c_str(), target.c_str(), FALSE))
       copied_.push_back(target);
   }
-  std::wstring program = folder_ + L"\\VocaroInstaller.exe";
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info = {};
-  std::wstring commandLine = L"\"" + program + L"\"";
-  if (CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                     folder_.c_str(), &startup, &info)) {
-    CloseHandle(info.hThread);
-    process_ = info.hProcess;
-    processId_ = info.dwProcessId;
-  }
+  // Started as the shell starts it: the quoted path, its own folder as the
+  // working folder.
+  process_.Start(folder_ + L"\\VocaroInstaller.exe");
 }
 
 InstallerRun::~InstallerRun() {
-  if (process_) {
-    // Never leave a box waiting for a person.
-    for (int i = 0; i < 5 && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; ++i) {
-      BoxSearch search = {processId_, nullptr};
-      EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-      if (search.found) PostMessageW(search.found, WM_COMMAND, IDOK, 0);
-      else if (dialog_) PostMessageW(dialog_, WM_COMMAND, IDCANCEL, 0);
-      WaitForSingleObject(process_, 2000);
-    }
-    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(process_, 1);
-      WaitForSingleObject(process_, 5000);
-    }
-    CloseHandle(process_);
+  // Never leave a box waiting for a person.
+  for (int i = 0; i < 5 && process_.Running(); ++i) {
+    if (HWND box = FindMessageBox(kBoxCaption, process_.Id(), true))
+      PressMessageBoxButton(box);
+    else if (dialog_)
+      PostMessageW(dialog_, WM_COMMAND, IDCANCEL, 0);
+    process_.WaitForExit(2000);
   }
+  if (process_.Running()) process_.Terminate(1);
   for (const std::wstring &file : copied_) DeleteFileW(file.c_str());
   if (ownsFolder_) RemoveDirectoryW(folder_.c_str());
 }
 
 HWND InstallerRun::WaitDialog(DWORD ms) {
-  if (!process_) return nullptr;
-  WaitUntil(
-      [this] {
-        HWND window = FindWindowW(L"#32770", kDialogCaption);
-        DWORD pid = 0;
-        if (window) GetWindowThreadProcessId(window, &pid);
-        if (window && pid == processId_ && IsWindowVisible(window)) dialog_ = window;
-        return dialog_ != nullptr;
-      },
-      ms);
+  if (!dialog_) dialog_ = process_.WaitForWindow({kDialogCaption, L"#32770", true}, ms);
   return dialog_;
 }
 
@@ -161,7 +116,7 @@ bool InstallerRun::WaitReady(std::vector<InstallerSnapshot> &seen, DWORD ms) {
       if (seen.empty() || seen.back().position != Progress()) seen.push_back({Progress(), Log()});
       return true;
     }
-    if (WaitForSingleObject(process_, 0) != WAIT_TIMEOUT) return false;
+    if (!process_.Running()) return false;
     if (GetTickCount() - start > ms) return false;
     Sleep(5);
   }
@@ -176,22 +131,18 @@ void InstallerRun::Close() {
 }
 
 bool InstallerRun::WaitMessageBox(Box &box, DWORD ms) {
-  if (!process_) return false;
-  BoxSearch search = {processId_, nullptr};
-  bool found = WaitUntil(
-      [&search] {
-        EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-      },
-      ms);
-  if (!found) return false;
+  if (!Started()) return false;
+  HWND found = nullptr;
+  auto shown = [&] {
+    found = FindMessageBox(kBoxCaption, process_.Id(), true);
+    return found != nullptr;
+  };
+  if (!WaitFor(shown, ms)) return false;
   box.position = Progress();
   box.log = Log();
-  box.text = WindowText(GetDlgItem(search.found, 0xFFFF));
-  PostMessageW(search.found, WM_COMMAND, IDOK, 0);
+  box.text = MessageBoxText(found);
+  PressMessageBoxButton(found);
   return true;
 }
 
-bool InstallerRun::WaitExit(DWORD ms) {
-  return process_ && WaitForSingleObject(process_, ms) == WAIT_OBJECT_0;
-}
+bool InstallerRun::WaitExit(DWORD ms) { return process_.WaitForExit(ms); }

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "tests/support/Process.h"
 
 // Where the whole-program tests take the installer and its three resource
 // libraries from: the one place that names that folder, the build's release
@@ -39,7 +40,7 @@ class InstallerRun {
   InstallerRun(const InstallerRun &) = delete;
   InstallerRun &operator=(const InstallerRun &) = delete;
 
-  bool Started() const { return process_ != nullptr; }
+  bool Started() const { return process_.Held(); }
   const std::wstring &Folder() const { return folder_; }
 
   // The dialog, once it is shown; null when it did not come within ms.
@@ -78,18 +79,6 @@ class InstallerRun {
   std::wstring folder_;
   bool ownsFolder_ = false;
   std::vector<std::wstring> copied_;
-  HANDLE process_ = nullptr;
-  DWORD processId_ = 0;
+  testsupport::Process process_;
   HWND dialog_ = nullptr;
 };
-
-// Polls condition every 20 ms until it holds or ms have passed.
-template <typename Condition>
-bool WaitUntil(Condition condition, DWORD ms) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    if (condition()) return true;
-    if (GetTickCount() - start > ms) return false;
-    Sleep(20);
-  }
-}

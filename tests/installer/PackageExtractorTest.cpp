@@ -6,28 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "ProbeProcess.h"
+#include "Probe.h"
 #include "SystemTestSupport.h"
 #include "installer/PackageExtractor.h"
 #include "installer/PackageLayout.h"
+#include "tests/support/DataFileModule.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ProgramFolder.h"
 
-using systest::RecordingLog;
-using systest::ScratchFolder;
+using namespace testsupport;
 
 namespace {
-
-class DataFile {
- public:
-  explicit DataFile(const wchar_t *name)
-      : h_(LoadLibraryExW((systest::ProgramFolder() + L"\\" + name).c_str(), nullptr,
-                          LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~DataFile() { if (h_) FreeLibrary(h_); }
-  DataFile(const DataFile &) = delete;
-  DataFile &operator=(const DataFile &) = delete;
-  HMODULE get() const { return h_; }
- private:
-  HMODULE h_;
-};
 
 const std::vector<std::wstring> kVista7Lines = {
     L"Dump : Vocaro_Vista7.inf OK...\r\n", L"Dump : vocaro.cat OK...\r\n",
@@ -39,87 +28,88 @@ const std::vector<std::wstring> kVista7Lines = {
 void CheckInstalledFiles(const PackageLayout &layout) {
   for (int id = PKG_FIRST; id <= PKG_LAST_VISTA7; ++id) {
     CAPTURE(id);
-    REQUIRE(systest::FileExists(layout.FilePath(id)));
-    CHECK(systest::ReadBytes(layout.FilePath(id)) ==
-          systest::ReadBytes(systest::StagedFile(layout.FileName(id))));
+    REQUIRE(FileExists(layout.FilePath(id)));
+    CHECK(ReadFileBytes(layout.FilePath(id)) ==
+          ReadFileBytes(StagedFile(layout.FileName(id))));
   }
 }
 
 }  // namespace
 
 TEST_CASE("DumpResource writes the resource's bytes and replaces what was there") {
-  DataFile library(L"VocaroResVista7x86.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroResVista7x86.dll"));
+  REQUIRE(library.Get());
   ScratchFolder folder(L"dump");
   std::wstring target = folder.Path(L"Vocaro.sys");
-  REQUIRE(systest::WriteBytes(target, std::vector<unsigned char>(100000, 0xEE)));
+  REQUIRE(WriteFileBytes(target, std::vector<unsigned char>(100000, 0xEE)));
 
-  CHECK(DumpResource(library.get(), L"BIN", PKG_DRIVER, target.c_str()) != 0);
-  CHECK(systest::ReadBytes(target) == systest::ReadBytes(systest::StagedFile(L"Vocaro.sys")));
+  CHECK(DumpResource(library.Get(), L"BIN", PKG_DRIVER, target.c_str()) != 0);
+  CHECK(ReadFileBytes(target) == ReadFileBytes(StagedFile(L"Vocaro.sys")));
 
   // A zero-length resource (the catalog) gives an empty file and succeeds.
   std::wstring catalog = folder.Path(L"vocaro.cat");
-  REQUIRE(systest::WriteBytes(catalog, {1, 2, 3}));
-  CHECK(DumpResource(library.get(), L"BIN", PKG_CATALOG, catalog.c_str()) != 0);
-  CHECK(systest::FileExists(catalog));
-  CHECK(systest::ReadBytes(catalog).empty());
+  REQUIRE(WriteFileBytes(catalog, {1, 2, 3}));
+  CHECK(DumpResource(library.Get(), L"BIN", PKG_CATALOG, catalog.c_str()) != 0);
+  CHECK(FileExists(catalog));
+  CHECK(ReadFileBytes(catalog).empty());
 }
 
 TEST_CASE("DumpResource fails without touching the file when the resource is not there") {
-  DataFile library(L"VocaroResVista7x86.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroResVista7x86.dll"));
+  REQUIRE(library.Get());
   ScratchFolder folder(L"dump-missing");
   std::wstring target = folder.Path(L"CertMgr.exe");
-  REQUIRE(systest::WriteBytes(target, {7, 7}));
+  REQUIRE(WriteFileBytes(target, {7, 7}));
   struct Case { const wchar_t *type; int id; };
   const Case cases[] = {{L"BIN", PKG_CERT_TOOL}, {L"BIN", PKG_CERTIFICATE}, {L"BIN", 100},
                         {L"PNG", PKG_INF}};
   for (const Case &c : cases) {
     CAPTURE(c.id);
-    CHECK(DumpResource(library.get(), c.type, c.id, target.c_str()) == 0);
-    CHECK(systest::ReadBytes(target) == std::vector<unsigned char>{7, 7});
+    CHECK(DumpResource(library.Get(), c.type, c.id, target.c_str()) == 0);
+    CHECK(ReadFileBytes(target) == std::vector<unsigned char>{7, 7});
   }
   // No library at all: the wrapper traces and fails before looking.
   CHECK(DumpPackageFile(nullptr, PKG_INF, target.c_str()) == 0);
-  CHECK(systest::ReadBytes(target) == std::vector<unsigned char>{7, 7});
+  CHECK(ReadFileBytes(target) == std::vector<unsigned char>{7, 7});
 }
 
 TEST_CASE("DumpResource fails when the destination cannot be created") {
-  DataFile library(L"VocaroResVista7x86.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroResVista7x86.dll"));
+  REQUIRE(library.Get());
   ScratchFolder folder(L"dump-locked");
   // A folder that does not exist.
-  CHECK(DumpResource(library.get(), L"BIN", PKG_TRAY, folder.Path(L"absent\\VocaroTray.exe").c_str()) == 0);
+  CHECK(DumpResource(library.Get(), L"BIN", PKG_TRAY,
+                     folder.Path(L"absent\\VocaroTray.exe").c_str()) == 0);
   // A file held open without sharing, as a running program's file is.
   std::wstring locked = folder.Path(L"VocaroTray.exe");
-  REQUIRE(systest::WriteBytes(locked, {9}));
+  REQUIRE(WriteFileBytes(locked, {9}));
   HANDLE holder = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   REQUIRE(holder != INVALID_HANDLE_VALUE);
-  CHECK(DumpResource(library.get(), L"BIN", PKG_TRAY, locked.c_str()) == 0);
+  CHECK(DumpResource(library.Get(), L"BIN", PKG_TRAY, locked.c_str()) == 0);
   CloseHandle(holder);
-  CHECK(systest::ReadBytes(locked) == std::vector<unsigned char>{9});
+  CHECK(ReadFileBytes(locked) == std::vector<unsigned char>{9});
 }
 
 TEST_CASE("ExtractPackage on Vista/7 writes five files with five Dump lines") {
-  DataFile library(L"VocaroResVista7x86.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroResVista7x86.dll"));
+  REQUIRE(library.Get());
   ScratchFolder root(L"extract");
   PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
   RecordingLog log;
 
-  CHECK(ExtractPackage(log, layout, false, library.get(), root.path.c_str()) != 0);
+  CHECK(ExtractPackage(log, layout, false, library.Get(), root.path.c_str()) != 0);
   CHECK(log.lines == kVista7Lines);
   CHECK(log.pumps == 5);
   CheckInstalledFiles(layout);
   // No certificate folder for the Vista/7 package.
-  CHECK(systest::FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
+  CHECK(FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
 
   // Files of an earlier installation are written anew.
-  REQUIRE(systest::WriteBytes(layout.trayPath, {1, 2, 3}));
-  REQUIRE(systest::WriteBytes(layout.infPath, {}));
+  REQUIRE(WriteFileBytes(layout.trayPath, {1, 2, 3}));
+  REQUIRE(WriteFileBytes(layout.infPath, {}));
   RecordingLog again;
-  CHECK(ExtractPackage(again, layout, false, library.get(), root.path.c_str()) != 0);
+  CHECK(ExtractPackage(again, layout, false, library.Get(), root.path.c_str()) != 0);
   CHECK(again.lines == kVista7Lines);
   CheckInstalledFiles(layout);
 }
@@ -131,7 +121,7 @@ TEST_CASE("ExtractPackage without a library fails at the INF") {
   CHECK(ExtractPackage(log, layout, false, nullptr, root.path.c_str()) == 0);
   CHECK(log.lines == std::vector<std::wstring>{L"Dump : Vocaro_Vista7.inf Fail...\r\n"});
   CHECK(log.pumps == 0);
-  CHECK_FALSE(systest::FileExists(layout.infPath));
+  CHECK_FALSE(FileExists(layout.infPath));
 
   PackageLayout legacy(OS_WINXP, false, root.path.c_str(), root.path.c_str());
   RecordingLog legacyLog;
@@ -142,10 +132,11 @@ TEST_CASE("ExtractPackage without a library fails at the INF") {
 TEST_CASE("a library cut short is not opened, and the extraction fails at the INF") {
   ScratchFolder root(L"extract-cut");
   std::vector<unsigned char> image =
-      systest::ReadBytes(systest::ProgramFolder() + L"\\VocaroResVista7x86.dll");
+      ReadFileBytes(BesideThisProgram(L"VocaroResVista7x86.dll"));
   REQUIRE(image.size() > 0x1000);
   std::wstring cut = root.Path(L"VocaroResVista7x86.dll");
-  REQUIRE(systest::WriteBytes(cut, std::vector<unsigned char>(image.begin(), image.begin() + image.size() / 2)));
+  REQUIRE(WriteFileBytes(
+      cut, std::vector<unsigned char>(image.begin(), image.begin() + image.size() / 2)));
   CHECK(LoadPackageLibrary(cut.c_str()) == nullptr);
   CHECK(GetLastError() == static_cast<DWORD>(ERROR_BAD_EXE_FORMAT));
   REQUIRE(PackageLibrary() == nullptr);
@@ -155,11 +146,11 @@ TEST_CASE("a library cut short is not opened, and the extraction fails at the IN
   RecordingLog log;
   CHECK(ExtractPackage(log, layout, false, PackageLibrary(), root.path.c_str()) == 0);
   CHECK(log.lines == std::vector<std::wstring>{L"Dump : Vocaro_Vista7.inf Fail...\r\n"});
-  CHECK_FALSE(systest::FileExists(layout.infPath));
+  CHECK_FALSE(FileExists(layout.infPath));
 }
 
 TEST_CASE("the debug traces name the library that did not open and the file not written") {
-  systest::DebugOutputCapture capture;
+  DebugOutputCapture capture;
   REQUIRE(capture.Ready());
   ScratchFolder root(L"traces");
   std::wstring missing = root.Path(L"VocaroResVista7x86.dll");
@@ -174,72 +165,72 @@ TEST_CASE("the debug traces name the library that did not open and the file not 
 
 TEST_CASE("ExtractPackage stops at a file the library lacks; the files before it stay") {
   // The Vista/7 library holds no certificate tool: the 2000/XP sequence ends there.
-  DataFile library(L"VocaroResVista7x86.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroResVista7x86.dll"));
+  REQUIRE(library.Get());
   ScratchFolder root(L"extract-noid");
   PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
   RecordingLog log;
-  CHECK(ExtractPackage(log, layout, true, library.get(), root.path.c_str()) == 0);
+  CHECK(ExtractPackage(log, layout, true, library.Get(), root.path.c_str()) == 0);
   std::vector<std::wstring> expected = kVista7Lines;
   expected.push_back(L"Dump : CertMgr.exe Fail...\r\n");
   CHECK(log.lines == expected);
   CheckInstalledFiles(layout);
   // The folder made for the tool went again.
-  CHECK(systest::FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
+  CHECK(FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
 }
 
 TEST_CASE("a certificate folder that cannot be made fails the 2000/XP package at the tool") {
-  DataFile library(L"VocaroRes2000XP.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroRes2000XP.dll"));
+  REQUIRE(library.Get());
   ScratchFolder root(L"extract-notemp");
   PackageLayout layout(OS_WINXP, false, root.path.c_str(), root.path.c_str());
   RecordingLog log;
   const std::wstring absent = root.Path(L"absent");
-  CHECK(ExtractPackage(log, layout, true, library.get(), absent.c_str()) == 0);
+  CHECK(ExtractPackage(log, layout, true, library.Get(), absent.c_str()) == 0);
   REQUIRE(log.lines.size() == 6);
   CHECK(log.lines[4] == L"Dump : VocaroTray.exe OK...\r\n");
   CHECK(log.lines[5] == L"Dump : CertMgr.exe Fail...\r\n");
-  CHECK(systest::FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
+  CHECK(FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
 }
 
 TEST_CASE("ExtractPackage stops at a program file in use") {
-  DataFile library(L"VocaroResVista7x86.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroResVista7x86.dll"));
+  REQUIRE(library.Get());
   ScratchFolder root(L"extract-locked");
   PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
   REQUIRE(CreateDirectoryW(layout.installFolder, nullptr));
-  REQUIRE(systest::WriteBytes(layout.controlPanelPath, {5}));
+  REQUIRE(WriteFileBytes(layout.controlPanelPath, {5}));
   HANDLE holder = CreateFileW(layout.controlPanelPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   REQUIRE(holder != INVALID_HANDLE_VALUE);
   RecordingLog log;
-  CHECK(ExtractPackage(log, layout, false, library.get(), root.path.c_str()) == 0);
+  CHECK(ExtractPackage(log, layout, false, library.Get(), root.path.c_str()) == 0);
   CloseHandle(holder);
   CHECK(log.lines == std::vector<std::wstring>{kVista7Lines[0], kVista7Lines[1], kVista7Lines[2],
                                                L"Dump : VocaroCPL.exe Fail...\r\n"});
-  CHECK(systest::ReadBytes(layout.controlPanelPath) == std::vector<unsigned char>{5});
-  CHECK_FALSE(systest::FileExists(layout.trayPath));
+  CHECK(ReadFileBytes(layout.controlPanelPath) == std::vector<unsigned char>{5});
+  CHECK_FALSE(FileExists(layout.trayPath));
 }
 
 TEST_CASE("a running tray is not stopped: its program file cannot be replaced and the step fails") {
-  DataFile library(L"VocaroResVista7x86.dll");
-  REQUIRE(library.get());
+  DataFileModule library(BesideThisProgram(L"VocaroResVista7x86.dll"));
+  REQUIRE(library.Get());
   ScratchFolder root(L"extract-running");
   PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
   REQUIRE(CreateDirectoryW(layout.installFolder, nullptr));
-  REQUIRE(systest::PlaceProbe(layout.trayPath));
-  std::vector<unsigned char> running = systest::ReadBytes(layout.trayPath);
-  systest::ProbeProcess tray(layout.trayPath);
-  REQUIRE(tray.Started());
-  REQUIRE(systest::WaitForProbeReport(layout.trayPath).present);
+  REQUIRE(PlaceProbe(layout.trayPath));
+  std::vector<unsigned char> running = ReadFileBytes(layout.trayPath);
+  testsupport::Process tray;
+  REQUIRE(StartProbe(tray, layout.trayPath));
+  REQUIRE(WaitForProbeReport(layout.trayPath).present);
 
   RecordingLog log;
-  CHECK(ExtractPackage(log, layout, false, library.get(), root.path.c_str()) == 0);
+  CHECK(ExtractPackage(log, layout, false, library.Get(), root.path.c_str()) == 0);
   std::vector<std::wstring> expected(kVista7Lines.begin(), kVista7Lines.begin() + 4);
   expected.push_back(L"Dump : VocaroTray.exe Fail...\r\n");
   CHECK(log.lines == expected);
   CHECK(tray.Running());
-  CHECK(systest::ReadBytes(layout.trayPath) == running);
+  CHECK(ReadFileBytes(layout.trayPath) == running);
 }
 
 TEST_CASE("the certificate tool's parameters quote the path") {

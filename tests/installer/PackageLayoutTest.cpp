@@ -7,6 +7,9 @@
 
 #include "SystemTestSupport.h"
 #include "installer/PackageLayout.h"
+#include "tests/support/FileBytes.h"
+
+using testsupport::WriteFileBytes;
 
 TEST_CASE("the package files by number") {
   struct Case { int id; const wchar_t *legacy; const wchar_t *vista7; };
@@ -70,14 +73,14 @@ TEST_CASE("the install-folder path of each package file; none for the tool and t
 }
 
 TEST_CASE("the program files count as present only when both exist") {
-  systest::ScratchFolder root(L"layout");
+  ScratchFolder root(L"layout");
   PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
   CHECK_FALSE(ProgramFilesPresent(layout));  // not even the folder
   REQUIRE(CreateDirectoryW(layout.installFolder, nullptr));
   CHECK_FALSE(ProgramFilesPresent(layout));
-  REQUIRE(systest::WriteBytes(layout.controlPanelPath, {1}));
+  REQUIRE(WriteFileBytes(layout.controlPanelPath, {1}));
   CHECK_FALSE(ProgramFilesPresent(layout));
-  REQUIRE(systest::WriteBytes(layout.trayPath, {}));
+  REQUIRE(WriteFileBytes(layout.trayPath, {}));
   CHECK(ProgramFilesPresent(layout));
   REQUIRE(DeleteFileW(layout.controlPanelPath));
   CHECK_FALSE(ProgramFilesPresent(layout));

@@ -13,6 +13,11 @@
 #include "SystemTestSupport.h"
 #include "installer/ImageFileCheck.h"
 #include "installer/PackageLayout.h"
+#include "tests/support/DataFileModule.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ProgramFolder.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -40,32 +45,20 @@ const Library kLibraries[] = {
     {L"VocaroResVista7x64.dll", false, 105},
 };
 
-class DataFile {
- public:
-  explicit DataFile(const std::wstring &path)
-      : h_(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~DataFile() { if (h_) FreeLibrary(h_); }
-  DataFile(const DataFile &) = delete;
-  DataFile &operator=(const DataFile &) = delete;
-  HMODULE get() const { return h_; }
- private:
-  HMODULE h_;
-};
-
 }  // namespace
 
 TEST_CASE("each library holds exactly its package files, byte for byte") {
   for (const Library &library : kLibraries) {
     CAPTURE(std::string(library.name, library.name + wcslen(library.name)));
-    DataFile file(systest::ProgramFolder() + L"\\" + library.name);
-    REQUIRE(file.get() != nullptr);
+    DataFileModule file(BesideThisProgram(library.name));
+    REQUIRE(file.Get() != nullptr);
 
     std::set<std::wstring> types;
-    EnumResourceTypesW(file.get(), CollectType, reinterpret_cast<LONG_PTR>(&types));
+    EnumResourceTypesW(file.Get(), CollectType, reinterpret_cast<LONG_PTR>(&types));
     CHECK(types == std::set<std::wstring>{L"BIN"});
 
     std::set<int> ids;
-    EnumResourceNamesW(file.get(), L"BIN", CollectId, reinterpret_cast<LONG_PTR>(&ids));
+    EnumResourceNamesW(file.Get(), L"BIN", CollectId, reinterpret_cast<LONG_PTR>(&ids));
     std::set<int> expected;
     for (int id = PKG_FIRST; id <= library.lastId; ++id) expected.insert(id);
     CHECK(ids == expected);
@@ -73,24 +66,24 @@ TEST_CASE("each library holds exactly its package files, byte for byte") {
     for (int id = PKG_FIRST; id <= library.lastId; ++id) {
       CAPTURE(id);
       const wchar_t *name = PackageFileName(id, library.legacy);
-      std::wstring staged = systest::StagedFile(name);
-      REQUIRE(systest::FileExists(staged));
+      std::wstring staged = StagedFile(name);
+      REQUIRE(FileExists(staged));
       bool found = false;
-      std::vector<unsigned char> bytes = systest::ResourceBytes(file.get(), id, found);
+      std::vector<unsigned char> bytes = file.Bytes(L"BIN", MAKEINTRESOURCEW(id), &found);
       CHECK(found);
-      CHECK(bytes == systest::ReadBytes(staged));
+      CHECK(bytes == ReadFileBytes(staged));
     }
   }
 }
 
 TEST_CASE("the package files are what the package needs") {
   // The INF of both names is one file; the catalog is empty (a placeholder).
-  CHECK(systest::ReadBytes(systest::StagedFile(L"QX4410_2000XP.inf")) ==
-        systest::ReadBytes(systest::StagedFile(L"Vocaro_Vista7.inf")));
-  CHECK(systest::FileExists(systest::StagedFile(L"vocaro.cat")));
-  CHECK(systest::ReadBytes(systest::StagedFile(L"vocaro.cat")).empty());
+  CHECK(ReadFileBytes(StagedFile(L"QX4410_2000XP.inf")) ==
+        ReadFileBytes(StagedFile(L"Vocaro_Vista7.inf")));
+  CHECK(FileExists(StagedFile(L"vocaro.cat")));
+  CHECK(ReadFileBytes(StagedFile(L"vocaro.cat")).empty());
 
-  std::vector<unsigned char> inf = systest::ReadBytes(systest::StagedFile(L"Vocaro_Vista7.inf"));
+  std::vector<unsigned char> inf = ReadFileBytes(StagedFile(L"Vocaro_Vista7.inf"));
   std::string text(inf.begin(), inf.end());
   for (const char *line : {"[Version]", "Class=MEDIA", "CatalogFile=vocaro.cat",
                            "ProviderName=\"orvan\"", "USB\\VID_5A17&PID_0B52&MI_00",
@@ -101,11 +94,11 @@ TEST_CASE("the package files are what the package needs") {
   }
 
   // The certificate is DER (a SEQUENCE); the programs are Windows images.
-  std::vector<unsigned char> cer = systest::ReadBytes(systest::StagedFile(L"orvancodesign.cer"));
+  std::vector<unsigned char> cer = ReadFileBytes(StagedFile(L"orvancodesign.cer"));
   REQUIRE(cer.size() > 100);
   CHECK(cer[0] == 0x30);
   for (const wchar_t *program : {L"Vocaro.sys", L"VocaroCPL.exe", L"VocaroTray.exe", L"CertMgr.exe"}) {
-    std::vector<unsigned char> image = systest::ReadBytes(systest::StagedFile(program));
+    std::vector<unsigned char> image = ReadFileBytes(StagedFile(program));
     REQUIRE(image.size() > 2);
     CHECK(image[0] == 'M');
     CHECK(image[1] == 'Z');
@@ -115,7 +108,7 @@ TEST_CASE("the package files are what the package needs") {
 TEST_CASE("a library has no entry point: nothing of it could run even as code") {
   for (const Library &library : kLibraries) {
     CAPTURE(std::string(library.name, library.name + wcslen(library.name)));
-    std::vector<unsigned char> image = systest::ReadBytes(systest::ProgramFolder() + L"\\" + library.name);
+    std::vector<unsigned char> image = ReadFileBytes(BesideThisProgram(library.name));
     REQUIRE(image.size() > 0x200);
     const auto *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(image.data());
     REQUIRE(dos->e_magic == IMAGE_DOS_SIGNATURE);
@@ -144,53 +137,53 @@ TEST_CASE("a library has no entry point: nothing of it could run even as code") 
 }
 
 TEST_CASE("the x64 library opens only as a data file in this 32-bit process") {
-  std::wstring path = systest::ProgramFolder() + L"\\VocaroResVista7x64.dll";
+  std::wstring path = BesideThisProgram(L"VocaroResVista7x64.dll");
   HMODULE asCode = LoadLibraryW(path.c_str());
   CHECK(asCode == nullptr);
   if (asCode) FreeLibrary(asCode);
-  DataFile asData(path);
-  REQUIRE(asData.get() != nullptr);
+  DataFileModule asData(path);
+  REQUIRE(asData.Get() != nullptr);
   bool found = false;
-  std::vector<unsigned char> tray = systest::ResourceBytes(asData.get(), PKG_TRAY, found);
+  std::vector<unsigned char> tray = asData.Bytes(L"BIN", MAKEINTRESOURCEW(PKG_TRAY), &found);
   CHECK(found);
-  CHECK(tray == systest::ReadBytes(systest::StagedFile(L"VocaroTray.exe")));
+  CHECK(tray == ReadFileBytes(StagedFile(L"VocaroTray.exe")));
 }
 
 TEST_CASE("the installer's library is opened as a data file, not loaded as a module") {
-  std::wstring path = systest::ProgramFolder() + L"\\VocaroResVista7x86.dll";
+  std::wstring path = BesideThisProgram(L"VocaroResVista7x86.dll");
   HMODULE library = LoadPackageLibrary(path.c_str());
   REQUIRE(library != nullptr);
   CHECK(PackageLibrary() == library);
   // A data file is not in the process's module list.
   CHECK(GetModuleHandleW(L"VocaroResVista7x86.dll") == nullptr);
   // Once one is loaded, another path changes nothing.
-  std::wstring other = systest::ProgramFolder() + L"\\VocaroRes2000XP.dll";
+  std::wstring other = BesideThisProgram(L"VocaroRes2000XP.dll");
   CHECK(LoadPackageLibrary(other.c_str()) == library);
 }
 
 TEST_CASE("a library cut short counts as incomplete; the whole one as complete") {
-  systest::ScratchFolder folder(L"truncated");
+  ScratchFolder folder(L"truncated");
   for (const Library &library : kLibraries) {
-    std::wstring path = systest::ProgramFolder() + L"\\" + library.name;
+    std::wstring path = BesideThisProgram(library.name);
     CHECK(ImageFileComplete(path.c_str()));
-    std::vector<unsigned char> image = systest::ReadBytes(path);
+    std::vector<unsigned char> image = ReadFileBytes(path);
     REQUIRE(image.size() > 0x1000);
     for (size_t keep : {size_t(0), size_t(63), size_t(0x100), size_t(0x200), image.size() / 2,
                         image.size() - 1}) {
       CAPTURE(keep);
       std::wstring cut = folder.Path(library.name);
-      REQUIRE(systest::WriteBytes(cut, std::vector<unsigned char>(image.begin(), image.begin() + keep)));
+      REQUIRE(WriteFileBytes(cut, std::vector<unsigned char>(image.begin(), image.begin() + keep)));
       CHECK_FALSE(ImageFileComplete(cut.c_str()));
     }
   }
   // Not an image at all, and no file.
-  CHECK_FALSE(ImageFileComplete(systest::StagedFile(L"Vocaro_Vista7.inf").c_str()));
+  CHECK_FALSE(ImageFileComplete(StagedFile(L"Vocaro_Vista7.inf").c_str()));
   CHECK_FALSE(ImageFileComplete(folder.Path(L"missing.dll").c_str()));
 }
 
 TEST_CASE("the image rule over headers and file size") {
   std::vector<unsigned char> image =
-      systest::ReadBytes(systest::ProgramFolder() + L"\\VocaroResVista7x86.dll");
+      ReadFileBytes(BesideThisProgram(L"VocaroResVista7x86.dll"));
   REQUIRE(image.size() > 0x400);
   const size_t headers = 0x400;
   CHECK(ImageSectionsInFile(image.data(), headers, image.size()));

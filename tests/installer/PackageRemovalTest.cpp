@@ -6,50 +6,24 @@
 #include <string>
 #include "FakeSetupHost.h"
 #include "InfStore.h"
+#include "InstallState.h"
 #include "StandinClient.h"
 #include "installer/DeviceRemoval.h"
 #include "installer/PackageLayout.h"
 #include "installer/PackageRemoval.h"
 #include "installer/SetupEnum.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
+
+using testsupport::FileExists;
+using testsupport::TempFolder;
+using testsupport::WriteFileText;
 
 namespace {
 
-bool DeviceKnown(const wchar_t *instanceId) {
-  HDEVINFO set = SetupDiCreateDeviceInfoList(nullptr, nullptr);
-  if (set == INVALID_HANDLE_VALUE) return false;
-  SP_DEVINFO_DATA device = {};
-  device.cbSize = sizeof device;
-  bool known = SetupDiOpenDeviceInfoW(set, instanceId, nullptr, 0, &device) != 0;
-  SetupDiDestroyDeviceInfoList(set);
-  return known;
-}
-
-// A folder of its own under the temporary folder, emptied and removed at the end.
-struct TempFolder {
-  std::wstring path;
-  explicit TempFolder(const wchar_t *name) {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    path = std::wstring(temp) + name;
-    CreateDirectoryW(path.c_str(), nullptr);
-  }
-  ~TempFolder() {
-    WIN32_FIND_DATAW found;
-    std::wstring pattern = path + L"\\Vocaro\\*";
-    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-      do DeleteFileW((path + L"\\Vocaro\\" + found.cFileName).c_str());
-      while (FindNextFileW(search, &found));
-      FindClose(search);
-    }
-    RemoveDirectoryW((path + L"\\Vocaro").c_str());
-    RemoveDirectoryW(path.c_str());
-  }
-};
-
 void WritePackageFiles(const PackageLayout &layout) {
   CreateDirectoryW(layout.installFolder, nullptr);
-  for (int id = PKG_INF; id <= PKG_TRAY; ++id) REQUIRE(WriteFileBytes(layout.FilePath(id), "x"));
+  for (int id = PKG_INF; id <= PKG_TRAY; ++id) REQUIRE(WriteFileText(layout.FilePath(id), "x"));
 }
 
 }  // namespace
@@ -159,7 +133,8 @@ TEST_CASE("a set without a device removes nothing and reports the failure") {
 
 TEST_CASE("the program files and the empty install folder are deleted") {
   TempFolder root(L"vocaro-remove-1");
-  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  REQUIRE(root.Made());
+  PackageLayout layout(OS_WIN7, false, root.Path().c_str(), root.Path().c_str());
   WritePackageFiles(layout);
   FakeSetupHost host(true);
   CHECK(RemoveProgramFiles(host, layout) == 1);
@@ -171,11 +146,12 @@ TEST_CASE("the program files and the empty install folder are deleted") {
 
 TEST_CASE("other files keep the install folder, and a locked file stays silently") {
   TempFolder root(L"vocaro-remove-2");
-  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  REQUIRE(root.Made());
+  PackageLayout layout(OS_WIN7, false, root.Path().c_str(), root.Path().c_str());
   WritePackageFiles(layout);
   // The INF of the other package name, as after an upgrade from XP.
   std::wstring other = std::wstring(layout.installFolder) + L"QX4410_2000XP.inf";
-  REQUIRE(WriteFileBytes(other, "x"));
+  REQUIRE(WriteFileText(other, "x"));
   HANDLE locked = CreateFileW(layout.trayPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   REQUIRE(locked != INVALID_HANDLE_VALUE);

@@ -5,20 +5,13 @@
 #include <windows.h>
 #include <string>
 
-#include "ProbeProcess.h"
+#include "Probe.h"
 #include "SystemTestSupport.h"
 #include "installer/ProgramControl.h"
 
-using systest::ProbeProcess;
-using systest::ScratchFolder;
+using testsupport::Process;
 
 namespace {
-
-bool SameFolder(std::wstring a, std::wstring b) {
-  while (!a.empty() && a.back() == L'\\') a.pop_back();
-  while (!b.empty() && b.back() == L'\\') b.pop_back();
-  return _wcsicmp(a.c_str(), b.c_str()) == 0;
-}
 
 // A terminate function that refuses the first process it is given.
 int g_terminateCalls = 0;
@@ -40,31 +33,31 @@ BOOL WINAPI RefuseAll(HANDLE, UINT) {
 TEST_CASE("RunProgram starts the file with its parameters in the working folder") {
   ScratchFolder folder(L"run");
   std::wstring probe = folder.Path(L"RunProbe.exe");
-  REQUIRE(systest::PlaceProbe(probe));
+  REQUIRE(PlaceProbe(probe));
 
   CHECK(RunProgram(nullptr, probe.c_str(), L"alpha \"b c\"", folder.path.c_str()) == 1);
-  systest::ProbeReport report = systest::WaitForProbeReport(probe);
+  ProbeReport report = WaitForProbeReport(probe);
   REQUIRE(report.present);
   CHECK(SameFolder(report.folder, folder.path));
   CHECK(report.commandLine.find(L"alpha \"b c\"") != std::wstring::npos);
-  systest::EndProcess(report.processId);
+  EndProbe(report.processId);
 }
 
 TEST_CASE("RunProgram finds a bare file name in the working folder") {
   ScratchFolder folder(L"run-bare");
   std::wstring probe = folder.Path(L"BareProbe.exe");
-  REQUIRE(systest::PlaceProbe(probe));
+  REQUIRE(PlaceProbe(probe));
   CHECK(RunProgram(nullptr, L"BareProbe.exe", nullptr, folder.path.c_str()) == 1);
-  systest::ProbeReport report = systest::WaitForProbeReport(probe);
+  ProbeReport report = WaitForProbeReport(probe);
   REQUIRE(report.present);
   CHECK(SameFolder(report.folder, folder.path));
-  systest::EndProcess(report.processId);
+  EndProbe(report.processId);
 }
 
 TEST_CASE("RunProgram gives 0 for a file that is not there") {
   ScratchFolder folder(L"run-missing");
   // Without mask flags the shell shows its error box; the test closes it.
-  systest::DialogCloser closer;
+  DialogCloser closer;
   CHECK(RunProgram(nullptr, folder.Path(L"Missing.exe").c_str(), nullptr, folder.path.c_str()) == 0);
   CHECK(RunProgram(nullptr, L"Missing.exe", nullptr, folder.path.c_str()) == 0);
   CHECK(closer.Closed() >= 1);
@@ -73,10 +66,10 @@ TEST_CASE("RunProgram gives 0 for a file that is not there") {
 TEST_CASE("KillProcessByName stops one process of the name per call, with exit code 1") {
   ScratchFolder folder(L"kill");
   std::wstring probe = folder.Path(L"KillProbe.exe");
-  REQUIRE(systest::PlaceProbe(probe));
-  ProbeProcess first(probe), second(probe);
-  REQUIRE(first.Started());
-  REQUIRE(second.Started());
+  REQUIRE(PlaceProbe(probe));
+  Process first, second;
+  REQUIRE(StartProbe(first, probe));
+  REQUIRE(StartProbe(second, probe));
 
   CHECK(KillProcessByName(L"KillProbe.exe") == 1);
   // It waited for the process: one of the two has ended already.
@@ -95,9 +88,9 @@ TEST_CASE("KillProcessByName stops one process of the name per call, with exit c
 TEST_CASE("KillProcessByName compares the whole name, letter case included") {
   ScratchFolder folder(L"kill-case");
   std::wstring probe = folder.Path(L"CaseProbe.exe");
-  REQUIRE(systest::PlaceProbe(probe));
-  ProbeProcess process(probe);
-  REQUIRE(process.Started());
+  REQUIRE(PlaceProbe(probe));
+  Process process;
+  REQUIRE(StartProbe(process, probe));
   for (const wchar_t *name : {L"caseprobe.exe", L"CASEPROBE.EXE", L"CaseProbe", L"aseProbe.exe",
                               L"CaseProbe.exe ", L""}) {
     CAPTURE(std::string(name, name + wcslen(name)));
@@ -111,10 +104,10 @@ TEST_CASE("KillProcessByName compares the whole name, letter case included") {
 TEST_CASE("a process that cannot be terminated is passed over, never waited for") {
   ScratchFolder folder(L"kill-refused");
   std::wstring probe = folder.Path(L"StubbornProbe.exe");
-  REQUIRE(systest::PlaceProbe(probe));
-  ProbeProcess first(probe), second(probe);
-  REQUIRE(first.Started());
-  REQUIRE(second.Started());
+  REQUIRE(PlaceProbe(probe));
+  Process first, second;
+  REQUIRE(StartProbe(first, probe));
+  REQUIRE(StartProbe(second, probe));
 
   // Every termination refused: the call comes back, both still run.
   g_terminateCalls = 0;

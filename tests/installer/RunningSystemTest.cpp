@@ -10,6 +10,13 @@
 #include "SystemTestSupport.h"
 #include "installer/PackageLayout.h"
 #include "installer/SystemInfo.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ResourceBytes.h"
+
+using testsupport::ReadFileBytes;
+using testsupport::ResourceBytes;
+using testsupport::ThisProgramFolder;
 
 namespace {
 
@@ -50,7 +57,7 @@ TEST_CASE("the version, the WoW64 answer and the check of the running system") {
 TEST_CASE("the layout picks the system's library beside the program and opens it") {
   REQUIRE(PackageLibrary() == nullptr);
   PackageLayout layout;
-  std::wstring folder = systest::ProgramFolder();
+  std::wstring folder = ThisProgramFolder();
   CHECK(std::wstring(layout.libraryPath) == folder + L"\\" + kExpected.library);
   CHECK(layout.legacyInf == (kExpected.legacy ? 1u : 0u));
 
@@ -66,9 +73,10 @@ TEST_CASE("the layout picks the system's library beside the program and opens it
   HMODULE library = PackageLibrary();
   REQUIRE(library != nullptr);
   bool found = false;
-  std::vector<unsigned char> inf = systest::ResourceBytes(library, PKG_INF, found);
+  std::vector<unsigned char> inf =
+      ResourceBytes(library, L"BIN", MAKEINTRESOURCEW(PKG_INF), &found);
   CHECK(found);
-  CHECK(inf == systest::ReadBytes(systest::StagedFile(kExpected.inf)));
+  CHECK(inf == ReadFileBytes(StagedFile(kExpected.inf)));
 
   // A second layout keeps the library of the first.
   PackageLayout again;

@@ -10,6 +10,9 @@
 #include "installer/ItemProperty.h"
 #include "installer/SetupEnum.h"
 #include "installer/SetupVisitor.h"
+#include "tests/support/FileBytes.h"
+
+using testsupport::FileExists;
 
 namespace {
 

@@ -4,98 +4,60 @@
 // without their log lines.
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "ProbeProcess.h"
+#include "Probe.h"
 #include "SystemTestSupport.h"
 #include "installer/PackageLayout.h"
 #include "installer/StartupEntry.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/RegistryValues.h"
+#include "tests/support/RunKey.h"
 
-using systest::RecordingLog;
-using systest::ScratchFolder;
+using testsupport::CreateRegistryKey;
+using testsupport::DeleteRegistryValue;
+using testsupport::FileExists;
+using testsupport::ReadRunValue;
+using testsupport::ReadRunValues;
+using testsupport::RegistryKeyExists;
+using testsupport::WriteRegistryValue;
 
 namespace {
-
-struct RegistryValue {
-  std::wstring name;
-  DWORD type;
-  std::vector<BYTE> data;
-};
 
 // The Run key's values as they are, put back when the test ends (the key
 // recreated if a test deleted it).
 class RunKeyGuard {
  public:
-  RunKeyGuard() {
-    HKEY key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
-    for (DWORD i = 0;; ++i) {
-      wchar_t name[256];
-      DWORD nameChars = 256, type = 0, bytes = 0;
-      if (RegEnumValueW(key, i, name, &nameChars, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS)
-        break;
-      RegistryValue value{std::wstring(name, nameChars), type, std::vector<BYTE>(bytes + 2)};
-      nameChars = 256;
-      if (RegEnumValueW(key, i, name, &nameChars, nullptr, &type, value.data.data(), &bytes) ==
-          ERROR_SUCCESS) {
-        value.data.resize(bytes);
-        values_.push_back(value);
-      }
-    }
-    RegCloseKey(key);
-  }
+  RunKeyGuard() { ReadRunValues(values_); }
   ~RunKeyGuard() {
-    HKEY key;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
-      return;
-    RegDeleteValueW(key, kStartupValueName);
-    for (const RegistryValue &v : values_)
-      RegSetValueExW(key, v.name.c_str(), 0, v.type, v.data.data(), static_cast<DWORD>(v.data.size()));
-    RegCloseKey(key);
+    if (!CreateRegistryKey(HKEY_LOCAL_MACHINE, kRunKeyPath)) return;
+    DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKeyPath, kStartupValueName);
+    for (const auto &value : values_)
+      WriteRegistryValue(HKEY_LOCAL_MACHINE, kRunKeyPath, value.first.c_str(), value.second.type,
+                         value.second.bytes.data(), static_cast<DWORD>(value.second.bytes.size()));
   }
   RunKeyGuard(const RunKeyGuard &) = delete;
   RunKeyGuard &operator=(const RunKeyGuard &) = delete;
 
  private:
-  std::vector<RegistryValue> values_;
+  std::map<std::wstring, testsupport::RegistryValue> values_;
 };
 
-bool RunKeyExists() {
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
-}
+bool RunKeyExists() { return RegistryKeyExists(HKEY_LOCAL_MACHINE, kRunKeyPath); }
 
 // The "VocaroTray" value; present is false when it is not there.
 std::wstring StartupValue(bool &present, DWORD &type) {
-  present = false;
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return L"";
-  wchar_t data[600] = {};
-  DWORD bytes = sizeof data - sizeof(wchar_t);
-  LONG result = RegQueryValueExW(key, kStartupValueName, nullptr, &type,
-                                 reinterpret_cast<BYTE *>(data), &bytes);
-  RegCloseKey(key);
-  present = result == ERROR_SUCCESS;
-  return present ? std::wstring(data) : L"";
+  std::wstring data;
+  present = ReadRunValue(kStartupValueName, type, data);
+  return data;
 }
 
 // The Run key as an install finds it: there, without our value.
 void EnsureRunKey() {
-  HKEY key;
-  REQUIRE(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                          &key, nullptr) == ERROR_SUCCESS);
-  RegDeleteValueW(key, kStartupValueName);
-  RegCloseKey(key);
-}
-
-bool SameFolder(std::wstring a, std::wstring b) {
-  while (!a.empty() && a.back() == L'\\') a.pop_back();
-  while (!b.empty() && b.back() == L'\\') b.pop_back();
-  return _wcsicmp(a.c_str(), b.c_str()) == 0;
+  REQUIRE(CreateRegistryKey(HKEY_LOCAL_MACHINE, kRunKeyPath));
+  DeleteRegistryValue(HKEY_LOCAL_MACHINE, kRunKeyPath, kStartupValueName);
 }
 
 }  // namespace
@@ -106,7 +68,7 @@ TEST_CASE("the install writes the quoted tray path and starts the tray from the 
   ScratchFolder root(L"startup");
   PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
   REQUIRE(CreateDirectoryW(layout.installFolder, nullptr));
-  REQUIRE(systest::PlaceProbe(layout.trayPath));
+  REQUIRE(PlaceProbe(layout.trayPath));
   RecordingLog log;
 
   CHECK(AddStartupEntry(log, nullptr, layout) != 0);
@@ -117,10 +79,10 @@ TEST_CASE("the install writes the quoted tray path and starts the tray from the 
   CHECK(present);
   CHECK(type == static_cast<DWORD>(REG_SZ));
 
-  systest::ProbeReport tray = systest::WaitForProbeReport(layout.trayPath);
+  ProbeReport tray = WaitForProbeReport(layout.trayPath);
   REQUIRE(tray.present);
   CHECK(SameFolder(tray.folder, layout.installFolder));
-  systest::EndProcess(tray.processId);
+  EndProbe(tray.processId);
 
   // The uninstall deletes it; a second time it is gone and the step fails.
   RecordingLog removal;
@@ -145,7 +107,7 @@ TEST_CASE("a tray that cannot be started fails the install; the entry stays") {
 
   // A VocaroTray.exe elsewhere (beside this program in the build) is not
   // started. The shell reports the missing file in a box of its own.
-  systest::DialogCloser closer;
+  DialogCloser closer;
   CHECK(AddStartupEntry(log, nullptr, layout) == 0);
   CHECK(closer.Closed() >= 1);
   CHECK(log.lines == std::vector<std::wstring>{L"Run VocaroTray Fail...\r\n"});
@@ -180,7 +142,7 @@ TEST_CASE("without the Run key both steps fail without a log line, and nothing i
   ScratchFolder root(L"startup-nokey");
   PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
   REQUIRE(CreateDirectoryW(layout.installFolder, nullptr));
-  REQUIRE(systest::PlaceProbe(layout.trayPath));
+  REQUIRE(PlaceProbe(layout.trayPath));
   RecordingLog log;
   CHECK(AddStartupEntry(log, nullptr, layout) == 0);
   CHECK(RemoveStartupEntry(log) == 0);
@@ -188,5 +150,5 @@ TEST_CASE("without the Run key both steps fail without a log line, and nothing i
   CHECK_FALSE(RunKeyExists());
   // The tray was not started.
   Sleep(300);
-  CHECK_FALSE(systest::FileExists(std::wstring(layout.trayPath) + L".started"));
+  CHECK_FALSE(FileExists(std::wstring(layout.trayPath) + L".started"));
 }

@@ -8,6 +8,9 @@
 #include "SystemTestSupport.h"
 #include "installer/SystemFolders.h"
 #include "installer/SystemInfo.h"
+#include "tests/support/ProgramFolder.h"
+
+using testsupport::ThisProgramFolder;
 
 TEST_CASE("every version GetVersionExW can report gets its code") {
   struct Case { DWORD major, minor, platform; OsVersionCode code; };
@@ -72,7 +75,7 @@ TEST_CASE("the edge versions: 5.2 under WoW64 and 6.2 on 32 bits") {
 TEST_CASE("the system folders: the installer's, the Windows folder and the INF store") {
   wchar_t installer[MAX_PATH];
   REQUIRE(GetInstallerFolder(installer));
-  CHECK(std::wstring(installer) == systest::ProgramFolder());
+  CHECK(std::wstring(installer) == ThisProgramFolder());
   CHECK(installer[wcslen(installer) - 1] != L'\\');
 
   wchar_t windows[MAX_PATH];

@@ -1,14 +1,15 @@
 // tests/installer/SystemTestSupport.h
 // Small fixtures of the installer system tests: a status log that records,
-// a scratch folder, file contents, and the paths of the build's package files.
+// a scratch folder, a folder's entries, the paths of the build's package
+// files, a closer of this process's dialog boxes and a reader of its debugger
+// output. Files, folders, resources and polling come from tests/support.
 #pragma once
 #include <windows.h>
 #include <string>
 #include <vector>
 
+#include "core/KernelHandle.h"
 #include "installer/StatusLog.h"
-
-namespace systest {
 
 // Records every appended text and counts the pumps.
 class RecordingLog : public InstallerLog {
@@ -19,7 +20,8 @@ class RecordingLog : public InstallerLog {
   int pumps = 0;
 };
 
-// A fresh folder under the prefix's temp folder, deleted with its files.
+// The folder "vocaro-systest-<name>" under the prefix's temp folder, made
+// fresh (what an earlier run left is deleted first) and deleted with its files.
 class ScratchFolder {
  public:
   explicit ScratchFolder(const wchar_t *name);
@@ -30,24 +32,11 @@ class ScratchFolder {
   std::wstring path;
 };
 
-// Deletes a folder tree (files and sub-folders).
-void DeleteTree(const std::wstring &folder);
-
-bool FileExists(const std::wstring &path);
 // The names of the files and folders directly in folder, sorted.
 std::vector<std::wstring> FolderEntries(const std::wstring &folder);
-// The file's bytes; empty when it cannot be read (check FileExists first).
-std::vector<unsigned char> ReadBytes(const std::wstring &path);
-bool WriteBytes(const std::wstring &path, const std::vector<unsigned char> &bytes);
 
-// The folder of the running test program (the build's bin).
-std::wstring ProgramFolder();
 // A file of the build's package stage (the files the libraries were made of).
 std::wstring StagedFile(const wchar_t *name);
-
-// The bytes of resource (type "BIN", id) of a library opened as a data file;
-// found is false when it is not there.
-std::vector<unsigned char> ResourceBytes(HMODULE library, int id, bool &found);
 
 // While it lives, a thread closes every dialog box (class "#32770") that this
 // process shows, and counts them: for calls that may put up a shell error box.
@@ -61,7 +50,7 @@ class DialogCloser {
 
  private:
   static DWORD WINAPI Run(void *self);
-  HANDLE thread_ = nullptr;
+  KernelHandle thread_;
   volatile LONG stop_ = 0;
   volatile LONG closed_ = 0;
 };
@@ -81,19 +70,6 @@ class DebugOutputCapture {
   std::string Take();
 
  private:
-  HANDLE mapping_ = nullptr, bufferReady_ = nullptr, dataReady_ = nullptr;
+  KernelHandle mapping_, bufferReady_, dataReady_;
   void *view_ = nullptr;
 };
-
-// Polls condition every 20 ms until it holds or milliseconds pass.
-template <typename Condition>
-bool WaitFor(Condition condition, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    if (condition()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    Sleep(20);
-  }
-}
-
-}  // namespace systest

@@ -3,16 +3,13 @@
 # program control.
 add_library(installer_system_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SystemTestSupport.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProbeProcess.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Probe.cpp)
 target_include_directories(installer_system_test_support PUBLIC "${CMAKE_CURRENT_LIST_DIR}"
                            "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(installer_system_test_support PRIVATE
                            VOCARO_PACKAGE_STAGE="${VOCARO_PACKAGE_STAGE}")
-target_link_libraries(installer_system_test_support PUBLIC vocaro_installer_system)
-
-# The program the tests start and stop under the names they need.
-add_executable(installer_test_probe WIN32 ${CMAKE_CURRENT_LIST_DIR}/ProbeProgram.cpp)
-target_link_options(installer_test_probe PRIVATE -municode)
+target_link_libraries(installer_system_test_support PUBLIC vocaro_installer_system
+                      vocaro_test_support)
 
 set(package_libraries VocaroRes2000XP VocaroResVista7x86 VocaroResVista7x64)
 
@@ -30,7 +27,7 @@ vocaro_test(installer_temporary_folder_test
             LIBS installer_system_test_support advapi32)
 vocaro_test(installer_certificate_import_test PREFIX winxp
             SOURCES ${CMAKE_CURRENT_LIST_DIR}/CertificateImportTest.cpp
-            LIBS installer_system_test_support crypt32)
+            LIBS installer_system_test_support installer_run_support)
 vocaro_test(installer_startup_entry_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/StartupEntryTest.cpp
             LIBS installer_system_test_support)
 vocaro_test(installer_program_control_test

@@ -11,8 +11,10 @@
 #include "WideText.h"
 #include "installer/OwnerOnlySecurity.h"
 #include "installer/TemporaryFolder.h"
+#include "tests/support/FileBytes.h"
 
-using systest::ScratchFolder;
+using testsupport::FileExists;
+using testsupport::WriteFileBytes;
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST_CASE("each folder is new, under the given parent or the user's temporary fo
   CHECK(Parent(first.Path()) == parent.path);
   CHECK(std::wstring(first.Path()) != second.Path());
   CHECK(Name(first.Path()).find(L"Vocaro") == 0);
-  CHECK(systest::FolderEntries(parent.path) ==
+  CHECK(FolderEntries(parent.path) ==
         std::vector<std::wstring>{std::min(Name(first.Path()), Name(second.Path())),
                                   std::max(Name(first.Path()), Name(second.Path()))});
 
@@ -40,7 +42,7 @@ TEST_CASE("each folder is new, under the given parent or the user's temporary fo
   TemporaryFolder own;
   REQUIRE(own.Create());
   CHECK(std::wstring(own.Path()).find(temp) == 0);
-  CHECK(systest::FileExists(own.Path()));
+  CHECK(FileExists(own.Path()));
   own.Remove();
   CHECK_FALSE(own.Valid());
 }
@@ -52,20 +54,20 @@ TEST_CASE("the folder goes with its files: when removed and when its owner goes"
     TemporaryFolder folder;
     REQUIRE(folder.Create(parent.path.c_str()));
     path = folder.Path();
-    REQUIRE(systest::WriteBytes(path + L"\\CertMgr.exe", {1, 2}));
-    REQUIRE(systest::WriteBytes(path + L"\\orvancodesign.cer", {}));
+    REQUIRE(WriteFileBytes(path + L"\\CertMgr.exe", {1, 2}));
+    REQUIRE(WriteFileBytes(path + L"\\orvancodesign.cer", {}));
   }
-  CHECK_FALSE(systest::FileExists(path));
-  CHECK(systest::FolderEntries(parent.path).empty());
+  CHECK_FALSE(FileExists(path));
+  CHECK(FolderEntries(parent.path).empty());
 
   TemporaryFolder again;
   REQUIRE(again.Create(parent.path.c_str()));
   path = again.Path();
-  REQUIRE(systest::WriteBytes(path + L"\\CertMgr.exe", {3}));
+  REQUIRE(WriteFileBytes(path + L"\\CertMgr.exe", {3}));
   again.Remove();
-  CHECK_FALSE(systest::FileExists(path));
+  CHECK_FALSE(FileExists(path));
   again.Remove();  // nothing held: nothing happens
-  CHECK(systest::FolderEntries(parent.path).empty());
+  CHECK(FolderEntries(parent.path).empty());
 }
 
 TEST_CASE("no folder under a parent that does not exist or a path too long") {
@@ -76,7 +78,7 @@ TEST_CASE("no folder under a parent that does not exist or a path too long") {
   CHECK(std::wstring(folder.Path()).empty());
   std::wstring longParent = parent.path + L"\\" + std::wstring(MAX_PATH, L'x');
   CHECK_FALSE(folder.Create(longParent.c_str()));
-  CHECK(systest::FolderEntries(parent.path).empty());
+  CHECK(FolderEntries(parent.path).empty());
 }
 
 TEST_CASE("the folder is made open to this account alone, inheriting nothing") {
@@ -124,5 +126,5 @@ TEST_CASE("the folder is made open to this account alone, inheriting nothing") {
   ScratchFolder parent(L"temporary-acl");
   const std::wstring made = parent.path + L"\\made";
   CHECK(CreateDirectoryW(made.c_str(), security.Attributes()));
-  CHECK(systest::FileExists(made));
+  CHECK(FileExists(made));
 }

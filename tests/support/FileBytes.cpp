@@ -44,4 +44,13 @@ bool WriteFileBytes(const std::wstring &path, const std::vector<unsigned char> &
   return file.Close() != FALSE;
 }
 
+std::string ReadFileText(const std::wstring &path) {
+  const std::vector<unsigned char> bytes = ReadFileBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+bool WriteFileText(const std::wstring &path, const std::string &bytes) {
+  return WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.end()));
+}
+
 }  // namespace testsupport

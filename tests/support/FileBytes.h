@@ -17,4 +17,9 @@ std::vector<unsigned char> ReadFileBytes(const std::wstring &path);
 // Replaces the file with exactly these bytes; false when it cannot.
 bool WriteFileBytes(const std::wstring &path, const std::vector<unsigned char> &bytes);
 
+// The same bytes held in a std::string, for tests that write and compare
+// texts ("an earlier driver"): ReadFileBytes and WriteFileBytes underneath.
+std::string ReadFileText(const std::wstring &path);
+bool WriteFileText(const std::wstring &path, const std::string &bytes);
+
 }  // namespace testsupport

@@ -109,4 +109,10 @@ TEST_CASE("ReadFileBytes gives every byte back, also of a file another handle ho
   CHECK(ReadFileBytes(path).empty());
   CHECK(ReadFileBytes(scratch.Path(L"missing.bin")).empty());
   CHECK_FALSE(WriteFileBytes(scratch.Path(L"no\\such\\folder.bin"), bytes));
+
+  // The text forms carry every byte, a NUL inside included.
+  const std::string text("before\0after", 12);
+  REQUIRE(WriteFileText(path, text));
+  CHECK(ReadFileBytes(path).size() == 12u);
+  CHECK(ReadFileText(path) == text);
 }

@@ -1,4 +1,4 @@
-// tests/installer/ProbeProgram.cpp
+// tests/tools/ProbeProgram.cpp
 // A program for the tests to start and stop under any name: it writes
 // "<its path>.started" (working folder, command line and process id, one per
 // line), then waits up to 60 s and ends with code 0.
