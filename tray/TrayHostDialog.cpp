@@ -1,11 +1,10 @@
 // tray/TrayHostDialog.cpp
 #include "tray/TrayHostDialog.h"
-#include "core/EffectPayload.h"
-#include "core/SettingsStore.h"
+#include "core/KernelHandle.h"
+#include "core/SettingsPush.h"
 #include "framework/Module.h"
 #include "resources/tray/TrayResourceIds.h"
 #include "tray/ControlPanelPath.h"
-#include "core/KernelHandle.h"
 
 namespace {
 
@@ -101,24 +100,7 @@ void TrayHostDialog::WatchDevice() {
   channel_.Close();
 }
 
-void TrayHostDialog::PushSettings() {
-  EffectFlags flags = 0;
-  if (SettingsStore::LoadBoost()) {
-    flags = EFFECT_BOOST;
-    // The stored values (level + 4), band 0 first, as doubles.
-    int32_t values[kBandCount];
-    for (int band = 0; band < kBandCount; ++band) values[band] = SettingsStore::LoadBandValue(band);
-    const EqualizerPayload payload = EqualizerPayloadFromValues(values);
-    channel_.SetEqualizer(&payload, sizeof payload);
-  }
-  if (SettingsStore::LoadSurround() != 0) {
-    flags |= EFFECT_SURROUND;
-    const double level = SurroundLevel;
-    channel_.SetSurroundLevel(&level);
-  }
-  channel_.SetEffects(&flags);
-  channel_.Activate();
-}
+void TrayHostDialog::PushSettings() { SendStoredSettings(channel_); }
 
 bool TrayHostDialog::OnCommand(UINT id, UINT, HWND) {
   switch (id) {
