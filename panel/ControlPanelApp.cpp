@@ -1,6 +1,7 @@
 // panel/ControlPanelApp.cpp
 #include "panel/ControlPanelApp.h"
 
+#include "core/SingleInstance.h"
 #include "panel/ControlPanelDialog.h"
 #include "panel/GdiplusStartupState.h"
 #include "skin/SkinImageStore.h"
@@ -13,9 +14,9 @@ const wchar_t kInstanceMutexName[] = L"VocaroCPL";
 }  // namespace
 
 bool ControlPanelApp::InitInstance() {
-  // The handle is never closed: the name stays taken until the process ends.
-  HANDLE instanceMutex = CreateMutexW(nullptr, FALSE, kInstanceMutexName);
-  if (instanceMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) return false;
+  // Held until the process ends: the name stays taken as long as it runs.
+  static KernelHandle instanceMutex;
+  if (!ClaimSingleInstance(kInstanceMutexName, instanceMutex)) return false;
 
   if (GdiplusToken == 0) Gdiplus::GdiplusStartup(&GdiplusToken, &GdiplusInput, nullptr);
   CreateSkinImages();

@@ -1,6 +1,7 @@
 // tray/TrayHostDialog.cpp
 #include "tray/TrayHostDialog.h"
 #include "core/KernelHandle.h"
+#include "core/Paths.h"
 #include "core/SettingsPush.h"
 #include "framework/Module.h"
 #include "resources/tray/TrayResourceIds.h"
@@ -119,10 +120,8 @@ bool TrayHostDialog::OnCommand(UINT id, UINT, HWND) {
 }
 
 void TrayHostDialog::LaunchControlPanel() {
-  wchar_t modulePath[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(nullptr, modulePath, MAX_PATH);
-  // A full buffer means a truncated path (Windows 2000/XP then leave it unterminated).
-  if (length == 0 || length >= MAX_PATH) return;
+  wchar_t modulePath[MAX_PATH];
+  if (!GetProgramPath(modulePath)) return;
   wchar_t path[MAX_PATH];
   if (!SiblingPath(modulePath, kControlPanelFile, path)) return;
   HoldWhileWaiting hold(holdingCommands_, trayMenu_);
