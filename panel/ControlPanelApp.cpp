@@ -3,7 +3,6 @@
 
 #include "core/SingleInstance.h"
 #include "panel/ControlPanelDialog.h"
-#include "panel/GdiplusStartupState.h"
 #include "skin/SkinImageStore.h"
 
 namespace {
@@ -18,7 +17,8 @@ bool ControlPanelApp::InitInstance() {
   static KernelHandle instanceMutex;
   if (!ClaimSingleInstance(kInstanceMutexName, instanceMutex)) return false;
 
-  if (GdiplusToken == 0) Gdiplus::GdiplusStartup(&GdiplusToken, &GdiplusInput, nullptr);
+  // The result is not looked at: without GDI+ the skin stays undrawn.
+  ControlPanelGdiplus.Start();
   CreateSkinImages();
 
   {
@@ -33,9 +33,6 @@ bool ControlPanelApp::InitInstance() {
 int ControlPanelApp::ExitInstance() {
   // No bitmap may outlive GDI+. A second instance never started it.
   DestroySkinImages();
-  if (GdiplusToken != 0) {
-    Gdiplus::GdiplusShutdown(GdiplusToken);
-    GdiplusToken = 0;
-  }
+  ControlPanelGdiplus.Shutdown();
   return Application::ExitInstance();
 }

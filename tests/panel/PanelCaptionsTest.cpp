@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "PanelHarness.h"
+#include "skin/GdiplusSession.h"
 
 using namespace panel_test;
 
@@ -40,7 +41,7 @@ const bool kTraditional = false;
 }  // namespace
 
 TEST_CASE("the captions are those of the system's language") {
-  GdiplusForTest gdiplus;
+  GdiplusSession gdiplus;
   REQUIRE(standin::Plug() == L"");
   ResetStore({});
 

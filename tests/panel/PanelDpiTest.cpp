@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 #include "PanelHarness.h"
+#include "skin/GdiplusSession.h"
 
 using namespace panel_test;
 namespace gp = Gdiplus::DllExports;
@@ -117,7 +118,7 @@ Capture RunAndShoot(const wchar_t *canvasShot, const wchar_t *windowShot) {
 }  // namespace
 
 TEST_CASE("at 96 DPI the canvas is kept as the reference") {
-  GdiplusForTest gdiplus;
+  GdiplusSession gdiplus;
   REQUIRE(DisplayDpi() == 96);
   Capture canvas = RunAndShoot(L"canvas-96dpi.png", L"window-96dpi.png");
   CHECK(canvas.Width() > 600);
@@ -125,7 +126,7 @@ TEST_CASE("at 96 DPI the canvas is kept as the reference") {
 }
 
 TEST_CASE("at 120 DPI the canvas shows the pixels it shows at 96 DPI") {
-  GdiplusForTest gdiplus;
+  GdiplusSession gdiplus;
   REQUIRE(DisplayDpi() == 120);
   const Picture reference = LoadPng(ShotPath(L"canvas-96dpi.png"));
   REQUIRE_MESSAGE(reference.width > 0, "canvas-96dpi.png comes from panel_dpi_96_test");

@@ -536,15 +536,6 @@ std::vector<StandinRequest> WaitForPush(DWORD milliseconds) {
 
 // --- drawing as the control panel draws ------------------------------------
 
-GdiplusForTest::GdiplusForTest() {
-  Gdiplus::GdiplusStartupInput input;
-  Gdiplus::GdiplusStartup(&token_, &input, nullptr);
-}
-
-GdiplusForTest::~GdiplusForTest() {
-  if (token_ != 0) Gdiplus::GdiplusShutdown(token_);
-}
-
 std::vector<uint32_t> CanvasBackground(int width, int height, int id, int imageX, int imageY) {
   std::vector<uint32_t> white(size_t(width) * height, 0xFFFFFF);
   if (id == 0) return white;

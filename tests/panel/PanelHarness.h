@@ -143,18 +143,6 @@ bool LogEquals(const std::vector<StandinRequest> &log, const std::vector<Request
 std::vector<StandinRequest> WaitForPush(DWORD milliseconds = 5000);
 std::vector<StandinRequest> CurrentLog();
 
-// GDI+ for the test program's own decoding, drawing and saving.
-class GdiplusForTest {
- public:
-  GdiplusForTest();
-  ~GdiplusForTest();
-  GdiplusForTest(const GdiplusForTest &) = delete;
-  GdiplusForTest &operator=(const GdiplusForTest &) = delete;
-
- private:
-  ULONG_PTR token_ = 0;
-};
-
 // How well a caption on the screen matches `text` drawn as the control panel
 // draws its labels (face, points, ARGB colour at (x, y) of the canvas) over the
 // background the screen shows around it: the mean difference per colour

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "PanelHarness.h"
+#include "skin/GdiplusSession.h"
 
 using namespace panel_test;
 
@@ -38,7 +39,7 @@ HWND GetFocusedOrCanvas(const PanelProcess &panel) {
 }  // namespace
 
 TEST_CASE("with the device present the window opens as the template and the store say, sending and storing nothing") {
-  GdiplusForTest gdiplus;
+  GdiplusSession gdiplus;
   REQUIRE(standin::Plug() == L"");
 
   struct Case {
