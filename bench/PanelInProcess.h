@@ -1,6 +1,6 @@
 // bench/PanelInProcess.h
-// The control panel's own dialog (panel/ControlPanelDialog.cpp, compiled into
-// the benchmark with the program's resources) run in this process, with GDI+
+// The control panel's own dialog (ControlPanelDialog of vocaro_panel, linked
+// into the benchmark with the program's resources) run in this process, with GDI+
 // and the skin images around it as the program has them. A measurement runs
 // inside the dialog's modal loop once the window shows, on the dialog's own
 // canvas and widgets, and then the dialog ends.

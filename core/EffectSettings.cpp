@@ -11,6 +11,6 @@ EffectSettings LoadEffectSettings() {
   return settings;
 }
 
-void ApplyPresetLevels(EffectSettings &settings, const int32_t (&levels)[kBandCount]) {
+void ApplyPresetLevels(EffectSettings &settings, const int32_t *levels) {
   for (int band = 0; band < kBandCount; ++band) settings.bandLevels[band] = levels[band];
 }

@@ -30,5 +30,6 @@ struct EffectSettings {
 // "Surround", level i = stored "Baud<i>" - BandOffset. Creates nothing.
 EffectSettings LoadEffectSettings();
 
-// Replaces all ten band levels; the two switches are left as they are.
-void ApplyPresetLevels(EffectSettings &settings, const int32_t (&levels)[kBandCount]);
+// Replaces all ten band levels with levels[0..9] (a preset's, or those an
+// equalizer widget holds); the two switches are left as they are.
+void ApplyPresetLevels(EffectSettings &settings, const int32_t *levels);

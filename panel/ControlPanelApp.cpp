@@ -1,8 +1,8 @@
 // panel/ControlPanelApp.cpp
 #include "panel/ControlPanelApp.h"
 
+#include "core/SingleInstance.h"
 #include "panel/ControlPanelDialog.h"
-#include "panel/GdiplusStartupState.h"
 #include "skin/SkinImageStore.h"
 
 namespace {
@@ -13,11 +13,12 @@ const wchar_t kInstanceMutexName[] = L"VocaroCPL";
 }  // namespace
 
 bool ControlPanelApp::InitInstance() {
-  // The handle is never closed: the name stays taken until the process ends.
-  HANDLE instanceMutex = CreateMutexW(nullptr, FALSE, kInstanceMutexName);
-  if (instanceMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) return false;
+  // Held until the process ends: the name stays taken as long as it runs.
+  static KernelHandle instanceMutex;
+  if (!ClaimSingleInstance(kInstanceMutexName, instanceMutex)) return false;
 
-  if (GdiplusToken == 0) Gdiplus::GdiplusStartup(&GdiplusToken, &GdiplusInput, nullptr);
+  // The result is not looked at: without GDI+ the skin stays undrawn.
+  ControlPanelGdiplus.Start();
   CreateSkinImages();
 
   {
@@ -32,9 +33,6 @@ bool ControlPanelApp::InitInstance() {
 int ControlPanelApp::ExitInstance() {
   // No bitmap may outlive GDI+. A second instance never started it.
   DestroySkinImages();
-  if (GdiplusToken != 0) {
-    Gdiplus::GdiplusShutdown(GdiplusToken);
-    GdiplusToken = 0;
-  }
+  ControlPanelGdiplus.Shutdown();
   return Application::ExitInstance();
 }

@@ -3,6 +3,12 @@
 // GDI+ and the skin images around one run of the main dialog.
 #pragma once
 #include "framework/Application.h"
+#include "skin/GdiplusSession.h"
+
+// The control panel's GDI+ for the process, not started until InitInstance.
+// Defined after the application object (VocaroCPL.cpp), so that its start-up
+// record is filled in after that object is built.
+extern GdiplusSession ControlPanelGdiplus;
 
 class ControlPanelApp : public framework::Application {
  public:

@@ -1,9 +1,8 @@
 // panel/ControlPanelDialog.cpp
 #include "panel/ControlPanelDialog.h"
 
-#include "core/EffectPayload.h"
 #include "core/LabelTable.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsPush.h"
 #include "framework/MessageBoxes.h"
 #include "framework/Module.h"
 #include "panel/ApplyFailure.h"
@@ -20,11 +19,6 @@ const wchar_t kCaptionFace[] = L"Arial Black";
 constexpr int32_t kCaptionPoints = 12;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
-
-// The ten levels an equalizer widget holds, into the dialog's record.
-void CopyLevels(const int32_t *levels, EffectSettings &settings) {
-  for (int band = 0; band < kBandCount; ++band) settings.bandLevels[band] = levels[band];
-}
 
 }  // namespace
 
@@ -51,10 +45,7 @@ bool ControlPanelDialog::OnInitDialog() {
   canvas_.SetWindowPos(nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
                        SWP_NOZORDER);
 
-  settings_.boost = SettingsStore::LoadBoost() ? 1 : 0;
-  settings_.surround = SettingsStore::LoadSurround();
-  for (int band = 0; band < kBandCount; ++band)
-    settings_.bandLevels[band] = BandLevelFromValue(SettingsStore::LoadBandValue(band));
+  settings_ = LoadEffectSettings();
 
   const RECT area = canvas_.ClientRect();
   const int32_t w = area.right - area.left;
@@ -148,12 +139,12 @@ void ControlPanelDialog::HandleWidgetEvent(uint32_t event, CAnimItem *sender) {
       ApplySettings();
       break;
     case WidgetAction::TakePreset:
-      CopyLevels(presetList_->GetBands(), settings_);
+      ApplyPresetLevels(settings_, presetList_->GetBands());
       ApplySettings();
       bandGraph_->SetBands(presetList_->GetBands());
       break;
     case WidgetAction::ResendGraph:
-      CopyLevels(bandGraph_->GetBands(), settings_);
+      ApplyPresetLevels(settings_, bandGraph_->GetBands());
       ApplySettings();
       break;
     case WidgetAction::Ignore:
@@ -162,36 +153,12 @@ void ControlPanelDialog::HandleWidgetEvent(uint32_t event, CAnimItem *sender) {
 }
 
 void ControlPanelDialog::ApplySettings() {
-  const int32_t opened = channel_.Open();
+  const int32_t opened = StoreAndSendSettings(channel_, settings_);
   if (opened != CHANNEL_OK) {
+    // Nothing was stored: the registry keeps the values from before the click.
     wchar_t text[kApplyFailureChars];
     FormatApplyFailure(opened, text);
     framework::ShowMessageBox(Handle(), text, ApplyFailureCaption, ApplyFailureStyle);
     EndDialog(IDCANCEL);
-    return;
   }
-
-  // Stored in the order Enable, Baud0..Baud9 (Boost Volume on), Surround;
-  // sent in the order band values, surround level, flags, activate. Results
-  // are not looked at: a failing write or request does not stop the rest.
-  if (settings_.boost) {
-    SettingsStore::SaveBoost(true);
-    for (int band = 0; band < kBandCount; ++band)
-      SettingsStore::SaveBandValue(band, BandValueFromLevel(settings_.bandLevels[band]));
-    const EqualizerPayload payload = BuildEqualizerPayload(settings_);
-    channel_.SetEqualizer(payload.values, sizeof payload.values);
-  } else {
-    SettingsStore::SaveBoost(false);
-  }
-  if (settings_.surround != 0) {
-    SettingsStore::SaveSurround(true);
-    const double level = SurroundLevel;
-    channel_.SetSurroundLevel(&level);
-  } else {
-    SettingsStore::SaveSurround(false);
-  }
-  const EffectFlags flags = BuildEffectFlags(settings_);
-  channel_.SetEffects(&flags);
-  channel_.Activate();
-  channel_.Close();
 }

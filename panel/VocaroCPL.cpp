@@ -5,13 +5,11 @@
 // (MinGW's start-up code runs the constructor list last-linked first, and the
 // libraries are linked after this file), so the language of every label is
 // fixed before the program starts; then the application object; then the GDI+
-// start-up record, defined after it in this file.
+// session with its start-up record, defined after it in this file.
 #include "panel/ControlPanelApp.h"
-#include "panel/GdiplusStartupState.h"
 
 static ControlPanelApp theApp;
 
-ULONG_PTR GdiplusToken = 0;
-Gdiplus::GdiplusStartupInput GdiplusInput;
+GdiplusSession ControlPanelGdiplus(GdiplusSession::NotStarted);
 
 FRAMEWORK_ENTRY_POINT()

@@ -1,13 +1,20 @@
 // skin/GdiplusSession.cpp
 #include "skin/GdiplusSession.h"
 
-GdiplusSession::GdiplusSession() {
-  // Version 1, no debug callback, background thread and external codecs on.
-  Gdiplus::GdiplusStartupInput input;
-  if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
+GdiplusSession::GdiplusSession() { Start(); }
+
+GdiplusSession::GdiplusSession(DeferredStart) {}
+
+GdiplusSession::~GdiplusSession() { Shutdown(); }
+
+bool GdiplusSession::Start() {
+  if (token_ != 0) return true;
+  if (Gdiplus::GdiplusStartup(&token_, &input_, nullptr) != Gdiplus::Ok) token_ = 0;
+  return token_ != 0;
 }
 
-GdiplusSession::~GdiplusSession() {
-  if (token_ != 0) Gdiplus::GdiplusShutdown(token_);
+void GdiplusSession::Shutdown() {
+  if (token_ == 0) return;
+  Gdiplus::GdiplusShutdown(token_);
   token_ = 0;
 }

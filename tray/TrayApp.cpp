@@ -2,7 +2,7 @@
 // The program VocaroTray: its application object and entry point.
 #include "tray/TrayApp.h"
 #include <windows.h>
-#include "core/KernelHandle.h"
+#include "core/SingleInstance.h"
 #include "tray/TrayHostDialog.h"
 
 const wchar_t kTrayMutexName[] = L"VocaroTray";
@@ -10,12 +10,7 @@ const wchar_t kTrayMutexName[] = L"VocaroTray";
 bool TrayApp::InitInstance() {
   // Held until the process ends; a second start in the session sees it.
   static KernelHandle instanceMutex;
-  SetLastError(ERROR_SUCCESS);
-  HANDLE mutex = CreateMutexW(nullptr, FALSE, kTrayMutexName);
-  const DWORD created = GetLastError();
-  instanceMutex = KernelHandle(mutex);
-  // A failure to make the mutex is no reason not to run.
-  if (created == ERROR_ALREADY_EXISTS) return false;
+  if (!ClaimSingleInstance(kTrayMutexName, instanceMutex)) return false;
   {
     TrayHostDialog dialog;
     SetMainWindow(&dialog);

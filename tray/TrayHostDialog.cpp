@@ -1,11 +1,11 @@
 // tray/TrayHostDialog.cpp
 #include "tray/TrayHostDialog.h"
-#include "core/EffectPayload.h"
-#include "core/SettingsStore.h"
+#include "core/KernelHandle.h"
+#include "core/Paths.h"
+#include "core/SettingsPush.h"
 #include "framework/Module.h"
 #include "resources/tray/TrayResourceIds.h"
 #include "tray/ControlPanelPath.h"
-#include "core/KernelHandle.h"
 
 namespace {
 
@@ -101,24 +101,7 @@ void TrayHostDialog::WatchDevice() {
   channel_.Close();
 }
 
-void TrayHostDialog::PushSettings() {
-  EffectFlags flags = 0;
-  if (SettingsStore::LoadBoost()) {
-    flags = EFFECT_BOOST;
-    // The stored values (level + 4), band 0 first, as doubles.
-    int32_t values[kBandCount];
-    for (int band = 0; band < kBandCount; ++band) values[band] = SettingsStore::LoadBandValue(band);
-    const EqualizerPayload payload = EqualizerPayloadFromValues(values);
-    channel_.SetEqualizer(&payload, sizeof payload);
-  }
-  if (SettingsStore::LoadSurround() != 0) {
-    flags |= EFFECT_SURROUND;
-    const double level = SurroundLevel;
-    channel_.SetSurroundLevel(&level);
-  }
-  channel_.SetEffects(&flags);
-  channel_.Activate();
-}
+void TrayHostDialog::PushSettings() { SendStoredSettings(channel_); }
 
 bool TrayHostDialog::OnCommand(UINT id, UINT, HWND) {
   switch (id) {
@@ -137,10 +120,8 @@ bool TrayHostDialog::OnCommand(UINT id, UINT, HWND) {
 }
 
 void TrayHostDialog::LaunchControlPanel() {
-  wchar_t modulePath[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(nullptr, modulePath, MAX_PATH);
-  // A full buffer means a truncated path (Windows 2000/XP then leave it unterminated).
-  if (length == 0 || length >= MAX_PATH) return;
+  wchar_t modulePath[MAX_PATH];
+  if (!GetProgramPath(modulePath)) return;
   wchar_t path[MAX_PATH];
   if (!SiblingPath(modulePath, kControlPanelFile, path)) return;
   HoldWhileWaiting hold(holdingCommands_, trayMenu_);

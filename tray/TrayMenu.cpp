@@ -1,7 +1,7 @@
 // tray/TrayMenu.cpp
 #include "tray/TrayMenu.h"
-#include "core/EffectPayload.h"
 #include "core/LabelTable.h"
+#include "core/SettingsPush.h"
 #include "core/SettingsStore.h"
 #include "framework/Module.h"
 #include "resources/tray/TrayResourceIds.h"
@@ -43,15 +43,4 @@ void TrayMenu::ToggleSurround() {
   ApplyToDriver();
 }
 
-void TrayMenu::ApplyToDriver() {
-  const EffectFlags flags = EffectFlagsFor(boostOn_ != 0, surroundOn_ != 0);
-  if (channel_.Open() == CHANNEL_OK) {
-    // The menu sends the surround level whether or not Virtual 3D is on;
-    // the results are not looked at.
-    const double level = SurroundLevel;
-    channel_.SetSurroundLevel(&level);
-    channel_.SetEffects(&flags);
-    channel_.Activate();
-  }
-  channel_.Close();
-}
+void TrayMenu::ApplyToDriver() { SendMenuSwitches(channel_, boostOn_ != 0, surroundOn_ != 0); }

@@ -12,6 +12,7 @@
 #include <vector>
 #include "PanelFaultSupport.h"
 #include "PanelHarness.h"
+#include "skin/GdiplusSession.h"
 
 using namespace panel_test;
 using namespace faults;
@@ -75,7 +76,7 @@ TEST_CASE("a broken skin: the control panel opens, draws what it has and every c
     // between the bars (the grid lines cross it).
     CHECK(capture.At(220 + 40 * 4 + 2, 230) == 0xFFFFFF);
     const std::wstring shot = BuildPath(L"panel-brokenskin.png");
-    GdiplusForTest gdiplus;
+    GdiplusSession gdiplus;
     Capture whole;
     if (whole.TakeWhole(panel.Window()) && whole.SavePng(shot))
       MESSAGE("screenshot: " << std::string(shot.begin(), shot.end()));

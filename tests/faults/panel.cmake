@@ -20,28 +20,19 @@ vocaro_test(faults_panel_hostile_store_test
   TIMEOUT 900)
 add_dependencies(faults_panel_hostile_store_test VocaroCPL VocaroTray VocaroDriver VocaroDevice)
 
-# VocaroCPL_brokenskin: the control panel built from its own sources and
-# resource script, with a skin in which one image is corrupt and one missing
-# (tests/faults/brokenskin/skin/SkinImages.rc shadows skin/SkinImages.rc on the
-# resource include path). Test-only: not shipped, not audited.
-get_target_property(panel_sources VocaroCPL SOURCES)
-get_target_property(panel_source_dir VocaroCPL SOURCE_DIR)
-set(brokenskin_sources)
-foreach(source IN LISTS panel_sources)
-  if(IS_ABSOLUTE "${source}")
-    list(APPEND brokenskin_sources "${source}")
-  else()
-    list(APPEND brokenskin_sources "${panel_source_dir}/${source}")
-  endif()
-endforeach()
-add_executable(VocaroCPL_brokenskin WIN32 ${brokenskin_sources})
+# VocaroCPL_brokenskin: the control panel program (its entry point and
+# resource script, linked with vocaro_panel) with a skin in which one image is
+# corrupt and one missing (tests/faults/brokenskin/skin/SkinImages.rc shadows
+# skin/SkinImages.rc on the resource include path). Test-only: not shipped,
+# not audited.
+add_executable(VocaroCPL_brokenskin WIN32 "${PROJECT_SOURCE_DIR}/panel/VocaroCPL.cpp"
+               "${PROJECT_SOURCE_DIR}/resources/panel/VocaroCPL.rc")
 vocaro_shipped_code(VocaroCPL_brokenskin)
 target_include_directories(VocaroCPL_brokenskin BEFORE PRIVATE
   "$<$<COMPILE_LANGUAGE:RC>:${CMAKE_CURRENT_SOURCE_DIR}/brokenskin>")
 target_include_directories(VocaroCPL_brokenskin PRIVATE "${PROJECT_SOURCE_DIR}")
 target_link_options(VocaroCPL_brokenskin PRIVATE -municode)
-get_target_property(panel_libraries VocaroCPL LINK_LIBRARIES)
-target_link_libraries(VocaroCPL_brokenskin PRIVATE ${panel_libraries})
+target_link_libraries(VocaroCPL_brokenskin PRIVATE vocaro_panel)
 
 vocaro_test(faults_panel_broken_skin_test SOURCES PanelBrokenSkinTest.cpp
             LIBS panel_fault_support TIMEOUT 300)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "CaptionRendering.h"
-#include "GdiplusForTest.h"
+#include "skin/GdiplusSession.h"
 #include "PanelProcess.h"
 #include "PanelStore.h"
 #include "ScreenReading.h"
@@ -48,7 +48,7 @@ const bool kTraditional = false;
 }  // namespace
 
 TEST_CASE("the captions are those of the system's language") {
-  GdiplusForTest gdiplus;
+  GdiplusSession gdiplus;
   REQUIRE(standin::Plug() == L"");
   ResetStore({});
 

@@ -14,7 +14,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "GdiplusForTest.h"
+#include "skin/GdiplusSession.h"
 #include "PanelProcess.h"
 #include "PanelStore.h"
 #include "ScreenReading.h"
@@ -108,7 +108,7 @@ ScreenCapture RunAndShoot(const wchar_t *canvasShot, const wchar_t *windowShot) 
 }  // namespace
 
 TEST_CASE("at 96 DPI the canvas is kept as the reference") {
-  GdiplusForTest gdiplus;
+  GdiplusSession gdiplus;
   REQUIRE(DisplayDpi() == 96);
   ScreenCapture canvas = RunAndShoot(L"canvas-96dpi.png", L"window-96dpi.png");
   CHECK(canvas.Width() > 600);
@@ -116,7 +116,7 @@ TEST_CASE("at 96 DPI the canvas is kept as the reference") {
 }
 
 TEST_CASE("at 120 DPI the canvas shows the pixels it shows at 96 DPI") {
-  GdiplusForTest gdiplus;
+  GdiplusSession gdiplus;
   REQUIRE(DisplayDpi() == 120);
   const Picture reference = LoadPng(ShotPath(L"canvas-96dpi.png"));
   REQUIRE_MESSAGE(reference.width > 0, "canvas-96dpi.png comes from panel_dpi_96_test");

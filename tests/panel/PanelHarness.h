@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "CaptionRendering.h"
-#include "GdiplusForTest.h"
+#include "skin/GdiplusSession.h"
 #include "PanelInput.h"
 #include "PanelProcess.h"
 #include "PanelStore.h"

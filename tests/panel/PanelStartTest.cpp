@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "GdiplusForTest.h"
+#include "skin/GdiplusSession.h"
 #include "PanelInput.h"
 #include "PanelProcess.h"
 #include "PanelStore.h"
@@ -49,7 +49,7 @@ HWND GetFocusedOrCanvas(const PanelProcess &panel) {
 }  // namespace
 
 TEST_CASE("with the device present the window opens as the template and the store say, sending and storing nothing") {
-  GdiplusForTest gdiplus;
+  GdiplusSession gdiplus;
   REQUIRE(standin::Plug() == L"");
 
   struct Case {

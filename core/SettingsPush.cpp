@@ -1,0 +1,72 @@
+// core/SettingsPush.cpp
+#include "core/SettingsPush.h"
+#include "core/EffectPayload.h"
+#include "core/SettingsStore.h"
+
+namespace {
+
+void SendSurroundLevel(DriverChannel &channel) {
+  const double level = SurroundLevel;
+  channel.SetSurroundLevel(&level);
+}
+
+// SetEffects with the flags, then Activate: the end of every push.
+void SendFlagsAndActivate(DriverChannel &channel, EffectFlags flags) {
+  channel.SetEffects(&flags);
+  channel.Activate();
+}
+
+}  // namespace
+
+int32_t StoreAndSendSettings(DriverChannel &channel, const EffectSettings &settings) {
+  const int32_t opened = channel.Open();
+  if (opened != CHANNEL_OK) return opened;
+
+  // Stored in the order Enable, Baud0..Baud9 (Boost Volume on), Surround;
+  // sent in the order band values, surround level, flags, activate.
+  if (settings.boost) {
+    SettingsStore::SaveBoost(true);
+    for (int band = 0; band < kBandCount; ++band)
+      SettingsStore::SaveBandValue(band, BandValueFromLevel(settings.bandLevels[band]));
+    const EqualizerPayload payload = BuildEqualizerPayload(settings);
+    channel.SetEqualizer(payload.values, sizeof payload.values);
+  } else {
+    SettingsStore::SaveBoost(false);
+  }
+  if (settings.surround != 0) {
+    SettingsStore::SaveSurround(true);
+    SendSurroundLevel(channel);
+  } else {
+    SettingsStore::SaveSurround(false);
+  }
+  SendFlagsAndActivate(channel, BuildEffectFlags(settings));
+  channel.Close();
+  return CHANNEL_OK;
+}
+
+void SendStoredSettings(DriverChannel &channel) {
+  EffectFlags flags = 0;
+  if (SettingsStore::LoadBoost()) {
+    flags = EFFECT_BOOST;
+    // The stored values (level + 4), band 0 first, as doubles.
+    int32_t values[kBandCount];
+    for (int band = 0; band < kBandCount; ++band) values[band] = SettingsStore::LoadBandValue(band);
+    const EqualizerPayload payload = EqualizerPayloadFromValues(values);
+    channel.SetEqualizer(&payload, sizeof payload);
+  }
+  if (SettingsStore::LoadSurround() != 0) {
+    flags |= EFFECT_SURROUND;
+    SendSurroundLevel(channel);
+  }
+  SendFlagsAndActivate(channel, flags);
+}
+
+void SendMenuSwitches(DriverChannel &channel, bool boost, bool surround) {
+  const EffectFlags flags = EffectFlagsFor(boost, surround);
+  if (channel.Open() == CHANNEL_OK) {
+    // The menu sends the surround level whether or not Virtual 3D is on.
+    SendSurroundLevel(channel);
+    SendFlagsAndActivate(channel, flags);
+  }
+  channel.Close();
+}
