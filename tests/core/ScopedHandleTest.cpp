@@ -2,9 +2,12 @@
 // The one owner of every handle: each release call made exactly once, none
 // by a moved-from or emptied owner, none for a value that means no handle.
 #include <doctest/doctest.h>
+#include <windows.h>
 #include <string>
 #include <utility>
 #include <vector>
+#include "core/KernelHandle.h"
+#include "core/RegKeyHandle.h"
 #include "core/ScopedHandle.h"
 
 namespace {
@@ -147,4 +150,81 @@ TEST_CASE("ScopedHandle makes each release call once") {
     c.run();
     CHECK(closed == c.expected);
   }
+}
+
+namespace {
+
+HANDLE NewEvent() { return CreateEventW(nullptr, TRUE, FALSE, nullptr); }
+
+// True while `handle` names an open object of this process.
+bool IsOpen(HANDLE handle) {
+  DWORD flags = 0;
+  return GetHandleInformation(handle, &flags) != FALSE;
+}
+
+}  // namespace
+
+// The system hands a freed handle value to the next object: an owner that
+// closes twice, or a moved-from one that still closes, closes that object.
+TEST_CASE("KernelHandle closes its object once, and never another's") {
+  SUBCASE("closed when the owner ends") {
+    HANDLE raw = nullptr;
+    {
+      KernelHandle owner(NewEvent());
+      raw = owner.Get();
+      REQUIRE(IsOpen(raw));
+    }
+    CHECK_FALSE(IsOpen(raw));
+  }
+  SUBCASE("a second Reset leaves the next object open") {
+    KernelHandle first(NewEvent());
+    REQUIRE(first.Valid());
+    CHECK(first.Reset());
+    KernelHandle next(NewEvent());
+    REQUIRE(next.Valid());
+    CHECK_FALSE(first.Reset());
+    first = KernelHandle();
+    CHECK(IsOpen(next.Get()));
+  }
+  SUBCASE("a moved-from owner leaves the next object open") {
+    KernelHandle from(NewEvent());
+    {
+      KernelHandle to(std::move(from));
+      REQUIRE(IsOpen(to.Get()));
+    }
+    KernelHandle next(NewEvent());
+    REQUIRE(next.Valid());
+    from = KernelHandle();
+    CHECK(IsOpen(next.Get()));
+  }
+  SUBCASE("a Reset to the handle held keeps it open") {
+    KernelHandle owner(NewEvent());
+    const HANDLE raw = owner.Get();
+    owner.Reset(raw);
+    CHECK(IsOpen(raw));
+    CHECK(owner.Get() == raw);
+  }
+}
+
+TEST_CASE("KernelHandle holds INVALID_HANDLE_VALUE as none") {
+  // A failed CreateFileW gives INVALID_HANDLE_VALUE; a failed OpenProcess, null.
+  KernelHandle missing(CreateFileW(L"C:\\no such folder\\no such file", GENERIC_READ, 0, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  CHECK_FALSE(missing.Valid());
+  CHECK(missing.Get() == nullptr);
+  CHECK_FALSE(missing.Reset());
+
+  KernelHandle owner(NewEvent());
+  const HANDLE raw = owner.Get();
+  CHECK(owner.Reset(INVALID_HANDLE_VALUE));
+  CHECK(owner.Get() == nullptr);
+  CHECK_FALSE(IsOpen(raw));
+}
+
+TEST_CASE("RegKeyHandle: an open key is owned, a missing one gives an empty owner") {
+  CHECK_FALSE(OpenRegKey(HKEY_CURRENT_USER, L"Software\\no such key of the tests", KEY_READ));
+  RegKeyHandle key = OpenRegKey(HKEY_CURRENT_USER, L"Software", KEY_READ);
+  REQUIRE(key);
+  CHECK(key.Reset());
+  CHECK_FALSE(key.Reset());
 }
