@@ -4,7 +4,7 @@
 #include <newdev.h>
 #include <setupapi.h>
 #include "installer/AnsiText.h"
-#include "installer/ScopedHandle.h"
+#include "installer/InstallerHandles.h"
 #include "installer/SetupMatch.h"
 #include "installer/SetupTypes.h"
 #include "installer/SystemLibrary.h"

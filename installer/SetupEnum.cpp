@@ -3,7 +3,7 @@
 
 #include <cstring>
 #include "installer/AnsiText.h"
-#include "installer/ScopedHandle.h"
+#include "installer/InstallerHandles.h"
 
 int EnumDevices(bool presentOnly, SetupVisitor visitor, const SetupContext *context) {
   if (!visitor || !context) return SETUP_NO_VISITOR;

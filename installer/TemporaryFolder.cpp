@@ -5,7 +5,7 @@
 #include <cwchar>
 
 #include "installer/OwnerOnlySecurity.h"
-#include "installer/ScopedHandle.h"
+#include "installer/InstallerHandles.h"
 #include "installer/WideFormat.h"
 
 namespace {
