@@ -1,64 +1,40 @@
 // skin/GdipOwner.h
-// Move-only owners of GDI+ flat-API objects, one release call each.
+// Owners of GDI+ flat-API objects: core's ScopedHandle with one traits
+// record per release call.
 #pragma once
+#include "core/ScopedHandle.h"
 #include "skin/GdiplusApi.h"
 
-template <typename T, typename Release>
-class GdipOwner {
- public:
-  GdipOwner() = default;
-  explicit GdipOwner(T *object) : object_(object) {}
-  ~GdipOwner() { Reset(); }
-  GdipOwner(const GdipOwner &) = delete;
-  GdipOwner &operator=(const GdipOwner &) = delete;
-  GdipOwner(GdipOwner &&other) noexcept : object_(other.object_) { other.object_ = nullptr; }
-  GdipOwner &operator=(GdipOwner &&other) noexcept {
-    if (this != &other) {
-      Reset();
-      object_ = other.object_;
-      other.object_ = nullptr;
-    }
-    return *this;
-  }
-
-  T *Get() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-  // For the out-parameter of a Gdip*Create* call; releases what was held.
-  T **Receive() {
-    Reset();
-    return &object_;
-  }
-  void Reset(T *object = nullptr) {
-    if (object_ != nullptr) Release()(object_);
-    object_ = object;
-  }
-
- private:
-  T *object_ = nullptr;
+// A GDI+ object is a pointer, null when there is none.
+template <typename T>
+struct GdipObjectTraits {
+  using Type = T *;
+  static Type None() { return nullptr; }
+  static bool IsNone(Type object) { return object == nullptr; }
 };
 
-struct GdipImageRelease {
-  void operator()(Gdiplus::GpImage *image) const { gp::GdipDisposeImage(image); }
+struct GdipBitmapTraits : GdipObjectTraits<Gdiplus::GpBitmap> {
+  static bool Close(Type bitmap) { return gp::GdipDisposeImage(bitmap) == Gdiplus::Ok; }
 };
-struct GdipGraphicsRelease {
-  void operator()(Gdiplus::GpGraphics *graphics) const { gp::GdipDeleteGraphics(graphics); }
+struct GdipGraphicsTraits : GdipObjectTraits<Gdiplus::GpGraphics> {
+  static bool Close(Type graphics) { return gp::GdipDeleteGraphics(graphics) == Gdiplus::Ok; }
 };
-struct GdipBrushRelease {
-  void operator()(Gdiplus::GpBrush *brush) const { gp::GdipDeleteBrush(brush); }
+struct GdipSolidFillTraits : GdipObjectTraits<Gdiplus::GpSolidFill> {
+  static bool Close(Type brush) { return gp::GdipDeleteBrush(brush) == Gdiplus::Ok; }
 };
-struct GdipPenRelease {
-  void operator()(Gdiplus::GpPen *pen) const { gp::GdipDeletePen(pen); }
+struct GdipPenTraits : GdipObjectTraits<Gdiplus::GpPen> {
+  static bool Close(Type pen) { return gp::GdipDeletePen(pen) == Gdiplus::Ok; }
 };
-struct GdipFontRelease {
-  void operator()(Gdiplus::GpFont *font) const { gp::GdipDeleteFont(font); }
+struct GdipFontTraits : GdipObjectTraits<Gdiplus::GpFont> {
+  static bool Close(Type font) { return gp::GdipDeleteFont(font) == Gdiplus::Ok; }
 };
-struct GdipFontFamilyRelease {
-  void operator()(Gdiplus::GpFontFamily *family) const { gp::GdipDeleteFontFamily(family); }
+struct GdipFontFamilyTraits : GdipObjectTraits<Gdiplus::GpFontFamily> {
+  static bool Close(Type family) { return gp::GdipDeleteFontFamily(family) == Gdiplus::Ok; }
 };
 
-using GpBitmapOwner = GdipOwner<Gdiplus::GpBitmap, GdipImageRelease>;
-using GpGraphicsOwner = GdipOwner<Gdiplus::GpGraphics, GdipGraphicsRelease>;
-using GpSolidFillOwner = GdipOwner<Gdiplus::GpSolidFill, GdipBrushRelease>;
-using GpPenOwner = GdipOwner<Gdiplus::GpPen, GdipPenRelease>;
-using GpFontOwner = GdipOwner<Gdiplus::GpFont, GdipFontRelease>;
-using GpFontFamilyOwner = GdipOwner<Gdiplus::GpFontFamily, GdipFontFamilyRelease>;
+using GpBitmapOwner = ScopedHandle<GdipBitmapTraits>;
+using GpGraphicsOwner = ScopedHandle<GdipGraphicsTraits>;
+using GpSolidFillOwner = ScopedHandle<GdipSolidFillTraits>;
+using GpPenOwner = ScopedHandle<GdipPenTraits>;
+using GpFontOwner = ScopedHandle<GdipFontTraits>;
+using GpFontFamilyOwner = ScopedHandle<GdipFontFamilyTraits>;
