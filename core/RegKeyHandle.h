@@ -4,10 +4,7 @@
 #include <windows.h>
 #include "core/ScopedHandle.h"
 
-struct RegKeyTraits {
-  using Type = HKEY;
-  static Type None() { return nullptr; }
-  static bool IsNone(Type key) { return key == nullptr; }
+struct RegKeyTraits : NullMeansNone<HKEY> {
   static bool Close(Type key) { return RegCloseKey(key) == ERROR_SUCCESS; }
 };
 using RegKeyHandle = ScopedHandle<RegKeyTraits>;

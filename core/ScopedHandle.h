@@ -6,6 +6,7 @@
 //   static Type None();          what an empty owner holds
 //   static bool IsNone(Type);    true for every value that means no handle
 //   static bool Close(Type);     the release call; true when it succeeded
+// NullMeansNone gives the first three for handles where null alone is none.
 #pragma once
 
 template <typename Traits>
@@ -57,4 +58,12 @@ class ScopedHandle {
 
  private:
   Type handle_;
+};
+
+// Traits base for a handle type whose only empty value is null.
+template <typename T>
+struct NullMeansNone {
+  using Type = T;
+  static Type None() { return nullptr; }
+  static bool IsNone(Type handle) { return handle == nullptr; }
 };

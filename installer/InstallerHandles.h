@@ -33,10 +33,7 @@ struct FileSearchTraits : InvalidOnFailureTraits {
 };
 using FileSearch = ScopedHandle<FileSearchTraits>;
 
-struct LoadedModuleTraits {
-  using Type = HMODULE;
-  static Type None() { return nullptr; }
-  static bool IsNone(Type module) { return module == nullptr; }
+struct LoadedModuleTraits : NullMeansNone<HMODULE> {
   static bool Close(Type module) { return FreeLibrary(module) != FALSE; }
 };
 using LoadedModule = ScopedHandle<LoadedModuleTraits>;

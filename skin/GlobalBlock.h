@@ -5,10 +5,7 @@
 #include <windows.h>
 #include "core/ScopedHandle.h"
 
-struct GlobalMemoryTraits {
-  using Type = HGLOBAL;
-  static Type None() { return nullptr; }
-  static bool IsNone(Type block) { return block == nullptr; }
+struct GlobalMemoryTraits : NullMeansNone<HGLOBAL> {
   static bool Close(Type block) { return GlobalFree(block) == nullptr; }
 };
 
