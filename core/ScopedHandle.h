@@ -1,7 +1,7 @@
 // core/ScopedHandle.h
-// Move-only owner of one handle, released by the call its traits name. Every
-// owner of the system is one of these, with one traits record per release
-// call. A traits record gives:
+// Move-only owner of one handle, released by the call its traits name. The
+// system's owners are built on it, one traits record per release call. A
+// traits record gives:
 //   using Type = ...;            the handle type
 //   static Type None();          what an empty owner holds
 //   static bool IsNone(Type);    true for every value that means no handle
@@ -38,9 +38,9 @@ class ScopedHandle {
     return handle;
   }
 
-  // Frees what is held and takes `owned` (nothing by default). The release
-  // call's result; false when nothing was freed. The handle already held is
-  // kept, not freed.
+  // Frees what is held and takes `owned` (nothing by default); given the
+  // handle it already holds, it keeps that open. The release call's result;
+  // false when nothing was freed.
   bool Reset(Type owned = Traits::None()) {
     if (Traits::IsNone(owned)) owned = Traits::None();
     if (owned == handle_) return false;
