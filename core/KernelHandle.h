@@ -7,10 +7,7 @@
 #include <windows.h>
 #include "core/ScopedHandle.h"
 
-struct KernelHandleTraits {
-  using Type = HANDLE;
-  static Type None() { return nullptr; }
-  static bool IsNone(Type handle) { return handle == nullptr || handle == INVALID_HANDLE_VALUE; }
+struct KernelHandleTraits : NullOrInvalidMeansNone {
   static bool Close(Type handle) { return CloseHandle(handle) != FALSE; }
 };
 using KernelHandle = ScopedHandle<KernelHandleTraits>;

@@ -6,8 +6,9 @@
 //   static Type None();          what an empty owner holds
 //   static bool IsNone(Type);    true for every value that means no handle
 //   static bool Close(Type);     the release call; true when it succeeded
-// NullMeansNone gives the first three for handles where null alone is none.
+// NullMeansNone and NullOrInvalidMeansNone give the first three.
 #pragma once
+#include <windows.h>
 
 template <typename Traits>
 class ScopedHandle {
@@ -66,4 +67,13 @@ struct NullMeansNone {
   using Type = T;
   static Type None() { return nullptr; }
   static bool IsNone(Type handle) { return handle == nullptr; }
+};
+
+// Traits base for handles where null and INVALID_HANDLE_VALUE both mean none:
+// kernel objects, and the handles whose creating call gives
+// INVALID_HANDLE_VALUE on failure. An empty owner holds null.
+struct NullOrInvalidMeansNone {
+  using Type = HANDLE;
+  static Type None() { return nullptr; }
+  static bool IsNone(Type handle) { return handle == nullptr || handle == INVALID_HANDLE_VALUE; }
 };
