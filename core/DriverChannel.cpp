@@ -7,24 +7,20 @@ static_assert(sizeof(double) == 8, "SetSurroundLevel sends 8 bytes");
 
 const wchar_t ControlDevicePath[] = L"\\\\.\\VocaroCIDO";
 
-DriverChannel::DriverChannel() : handle_(nullptr) {}
+DriverChannel::DriverChannel() = default;
 
 DriverChannel::~DriverChannel() { Close(); }
 
 int32_t DriverChannel::Open() {
   Close();
-  HANDLE handle = CreateFileW(ControlDevicePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return CHANNEL_OPEN_FAILED;
-  handle_ = handle;
-  return CHANNEL_OK;
+  // A failed open gives INVALID_HANDLE_VALUE, which the owner holds as none.
+  handle_.Reset(CreateFileW(ControlDevicePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return handle_.Valid() ? CHANNEL_OK : CHANNEL_OPEN_FAILED;
 }
 
 int32_t DriverChannel::Close() {
-  if (handle_) {
-    CloseHandle(handle_);
-    handle_ = nullptr;
-  }
+  handle_.Reset();
   return CHANNEL_OK;
 }
 
@@ -43,9 +39,9 @@ int32_t DriverChannel::SetSurroundLevel(const double *level) {
 int32_t DriverChannel::Activate() { return Send(IOCTL_VOCARO_ACTIVATE, nullptr, 0); }
 
 int32_t DriverChannel::Send(DWORD code, const void *input, DWORD size) {
-  if (!handle_) return CHANNEL_NOT_OPEN;
+  if (!handle_.Valid()) return CHANNEL_NOT_OPEN;
   DWORD returned = 0;  // no output buffer; the count is not looked at
-  if (!DeviceIoControl(handle_, code, const_cast<void *>(input), size, nullptr, 0, &returned,
+  if (!DeviceIoControl(handle_.Get(), code, const_cast<void *>(input), size, nullptr, 0, &returned,
                        nullptr))
     return CHANNEL_REQUEST_FAILED;
   return CHANNEL_OK;

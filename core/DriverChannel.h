@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <cstdint>
 #include "core/EffectPayload.h"
+#include "core/KernelHandle.h"
 
 enum : int32_t {
   CHANNEL_OK = 0,
@@ -33,7 +34,7 @@ class DriverChannel {
   int32_t Open();
   // Always CHANNEL_OK.
   int32_t Close();
-  bool IsOpen() const { return handle_ != nullptr; }
+  bool IsOpen() const { return handle_.Valid(); }
 
   // Each gives CHANNEL_NOT_OPEN without any call on a closed channel, else
   // CHANNEL_OK or CHANNEL_REQUEST_FAILED; a failed request leaves it open.
@@ -45,5 +46,5 @@ class DriverChannel {
  private:
   int32_t Send(DWORD code, const void *input, DWORD size);
 
-  HANDLE handle_;  // owned; nullptr when closed, never INVALID_HANDLE_VALUE
+  KernelHandle handle_;  // none when closed: null, never INVALID_HANDLE_VALUE
 };

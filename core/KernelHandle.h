@@ -1,27 +1,13 @@
 // core/KernelHandle.h
-// Move-only owner of a kernel object handle released with CloseHandle: files,
-// mutexes, processes, threads and process snapshots. A null handle and
-// INVALID_HANDLE_VALUE both mean that nothing is held.
+// Owner of a kernel object handle released with CloseHandle: files, devices,
+// mutexes, processes, threads, tokens and process snapshots. A null handle and
+// INVALID_HANDLE_VALUE both mean that nothing is held; an empty owner holds
+// null.
 #pragma once
 #include <windows.h>
+#include "core/ScopedHandle.h"
 
-class KernelHandle {
- public:
-  explicit KernelHandle(HANDLE owned = nullptr)
-      : handle_(owned == INVALID_HANDLE_VALUE ? nullptr : owned) {}
-  ~KernelHandle() { Close(); }
-  KernelHandle(const KernelHandle &) = delete;
-  KernelHandle &operator=(const KernelHandle &) = delete;
-  KernelHandle(KernelHandle &&other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-  KernelHandle &operator=(KernelHandle &&other) noexcept;
-
-  HANDLE Get() const { return handle_; }
-  bool Valid() const { return handle_ != nullptr; }
-  explicit operator bool() const { return Valid(); }
-
-  // CloseHandle's result; FALSE when nothing was held.
-  BOOL Close();
-
- private:
-  HANDLE handle_;
+struct KernelHandleTraits : NullOrInvalidMeansNone {
+  static bool Close(Type handle) { return CloseHandle(handle) != FALSE; }
 };
+using KernelHandle = ScopedHandle<KernelHandleTraits>;

@@ -26,8 +26,7 @@ bool RegistryKey::SetRoot(HKEY root) {
 bool RegistryKey::KeyExists(const wchar_t *subKey) const { return KeyExists(subKey, root_); }
 
 bool RegistryKey::KeyExists(const wchar_t *subKey, HKEY root) const {
-  RegKeyHandle key;
-  return key.Open(root, subKey ? subKey : L"", KEY_ALL_ACCESS);
+  return OpenRegKey(root, subKey ? subKey : L"", KEY_ALL_ACCESS).Valid();
 }
 
 bool RegistryKey::Open(const wchar_t *subKey, bool create) {
@@ -35,19 +34,18 @@ bool RegistryKey::Open(const wchar_t *subKey, bool create) {
     path_.clear();
     return true;
   }
-  RegKeyHandle key;
-  bool opened = create ? key.Create(root_, subKey, KEY_ALL_ACCESS)
-                       : key.Open(root_, subKey, KEY_ALL_ACCESS);
-  if (!opened) return false;
+  RegKeyHandle key = create ? CreateRegKey(root_, subKey, KEY_ALL_ACCESS)
+                             : OpenRegKey(root_, subKey, KEY_ALL_ACCESS);
+  if (!key) return false;
   path_ = subKey;
   return true;
 }
 
 DWORD RegistryKey::GetValueType(const wchar_t *name) const {
-  RegKeyHandle key;
-  if (!key.Open(root_, path_.c_str(), KEY_QUERY_VALUE)) return 0;
+  RegKeyHandle key = OpenRegKey(root_, path_.c_str(), KEY_QUERY_VALUE);
+  if (!key) return 0;
   DWORD type = 0;
-  if (RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+  if (RegQueryValueExW(key.Get(), name, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
     return 0;
   return type;
 }
@@ -57,15 +55,15 @@ std::wstring RegistryKey::ReadString(const wchar_t *name, const wchar_t *default
   DWORD type = GetValueType(name);
   if (type != REG_SZ && type != REG_EXPAND_SZ) return fallback;
 
-  RegKeyHandle key;
-  if (!key.Open(root_, path_.c_str(), KEY_READ)) return fallback;
+  RegKeyHandle key = OpenRegKey(root_, path_.c_str(), KEY_READ);
+  if (!key) return fallback;
   wchar_t buffer[kReadStringChars] = {};
   // The whole buffer less one character, so every text WriteString accepts
   // (254 characters and its terminator) fits; longer data fails with ERROR_MORE_DATA.
   DWORD bytes = (kReadStringChars - 1) * sizeof(wchar_t);
-  LONG result = RegQueryValueExW(key.get(), name, nullptr, nullptr,
+  LONG result = RegQueryValueExW(key.Get(), name, nullptr, nullptr,
                                  reinterpret_cast<BYTE *>(buffer), &bytes);
-  key.Close();
+  key.Reset();
   if (result != ERROR_SUCCESS) return fallback;
   // REG_EXPAND_SZ text comes back as stored, unexpanded.
   return TextFromRegistryData(buffer, bytes);
@@ -75,17 +73,17 @@ bool RegistryKey::WriteString(const wchar_t *name, const wchar_t *text) {
   if (!text) return false;
   size_t length = wcsnlen(text, kWriteStringMaxChars + 1);
   if (length > kWriteStringMaxChars) return false;
-  RegKeyHandle key;
-  if (!key.Open(root_, path_.c_str(), KEY_WRITE)) return false;
+  RegKeyHandle key = OpenRegKey(root_, path_.c_str(), KEY_WRITE);
+  if (!key) return false;
   DWORD bytes = static_cast<DWORD>((length + 1) * sizeof(wchar_t));
-  return RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text),
+  return RegSetValueExW(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text),
                         bytes) == ERROR_SUCCESS;
 }
 
 bool RegistryKey::DeleteValue(const wchar_t *name) {
-  RegKeyHandle key;
-  if (!key.Open(root_, path_.c_str(), KEY_SET_VALUE)) return false;
-  return RegDeleteValueW(key.get(), name) == ERROR_SUCCESS;
+  RegKeyHandle key = OpenRegKey(root_, path_.c_str(), KEY_SET_VALUE);
+  if (!key) return false;
+  return RegDeleteValueW(key.Get(), name) == ERROR_SUCCESS;
 }
 
 void RegistryKey::Reset() {

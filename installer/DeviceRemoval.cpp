@@ -3,6 +3,7 @@
 
 #include <cfgmgr32.h>
 #include <cstring>
+#include "core/LoadedModule.h"
 #include "installer/AnsiText.h"
 #include "installer/SystemLibrary.h"
 

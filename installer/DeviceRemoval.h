@@ -2,7 +2,7 @@
 // Removing headsets from the system and package INFs from the INF store.
 #pragma once
 #include <windows.h>
-#include "installer/ScopedHandle.h"
+#include "installer/SetupHandles.h"
 #include "installer/SetupTypes.h"
 
 // A set of its own holding the device of the instance id, or an empty set when

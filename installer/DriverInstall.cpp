@@ -3,8 +3,8 @@
 
 #include <newdev.h>
 #include <setupapi.h>
+#include "core/LoadedModule.h"
 #include "installer/AnsiText.h"
-#include "installer/ScopedHandle.h"
 #include "installer/SetupMatch.h"
 #include "installer/SetupTypes.h"
 #include "installer/SystemLibrary.h"

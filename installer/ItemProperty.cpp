@@ -4,7 +4,7 @@
 #include <cfgmgr32.h>
 #include <cwchar>
 #include "installer/AnsiText.h"
-#include "installer/ScopedHandle.h"
+#include "installer/SetupHandles.h"
 
 namespace {
 

@@ -70,7 +70,7 @@ int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *de
   if (!file.Valid()) return 0;
   if (!WriteAll(file.Get(), bytes, size)) {
     // A partly written package file (a driver cut short) must not stay behind.
-    file.Close();
+    file.Reset();
     DeleteFileW(destination);
     return 0;
   }

@@ -2,8 +2,9 @@
 #include "installer/SetupEnum.h"
 
 #include <cstring>
+#include "core/FileSearch.h"
 #include "installer/AnsiText.h"
-#include "installer/ScopedHandle.h"
+#include "installer/SetupHandles.h"
 
 int EnumDevices(bool presentOnly, SetupVisitor visitor, const SetupContext *context) {
   if (!visitor || !context) return SETUP_NO_VISITOR;

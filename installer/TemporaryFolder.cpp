@@ -4,8 +4,8 @@
 #include <shlwapi.h>
 #include <cwchar>
 
+#include "core/FileSearch.h"
 #include "installer/OwnerOnlySecurity.h"
-#include "installer/ScopedHandle.h"
 #include "installer/WideFormat.h"
 
 namespace {

@@ -22,12 +22,12 @@ bool DecodeFromBlock(HGLOBAL block, Gdiplus::GpBitmap *&bitmap) {
 
 CPngImage::~CPngImage() {
   DisposeBitmap();
-  block_.Release();
+  block_.Reset();
 }
 
 bool CPngImage::Load(HMODULE module, int32_t id) {
   DisposeBitmap();
-  block_.Release();
+  block_.Reset();
 
   HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id & 0xFFFF), L"PNG");
   if (resource == nullptr) return false;
@@ -40,17 +40,17 @@ bool CPngImage::Load(HMODULE module, int32_t id) {
   if (!block_.Allocate(size)) return false;
   void *copy = block_.Lock();
   if (copy == nullptr) {
-    block_.Release();
+    block_.Reset();
     return false;
   }
   memcpy(copy, bytes, size);
 
   Gdiplus::GpBitmap *bitmap = nullptr;
-  bool decoded = DecodeFromBlock(block_.Handle(), bitmap);
+  bool decoded = DecodeFromBlock(block_.Get(), bitmap);
   TakeBitmap(bitmap);
   if (!decoded) {
     DisposeBitmap();
-    block_.Release();
+    block_.Reset();
     return false;
   }
   // Whatever the file says or leaves out, the skin's resolution.

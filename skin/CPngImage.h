@@ -17,7 +17,7 @@ class CPngImage : public CSkinImage {
   // `module`. Every failure is silent and leaves neither bitmap nor block.
   bool Load(HMODULE module, int32_t id);
 
-  HGLOBAL Block() const { return block_.Handle(); }
+  HGLOBAL Block() const { return block_.Get(); }
 
  private:
   GlobalBlock block_;

@@ -1,40 +1,26 @@
 // skin/GlobalBlock.cpp
 #include "skin/GlobalBlock.h"
 
-GlobalBlock::GlobalBlock(GlobalBlock &&other) noexcept
-    : block_(other.block_), locked_(other.locked_) {
-  other.block_ = nullptr;
-  other.locked_ = false;
-}
-
-GlobalBlock &GlobalBlock::operator=(GlobalBlock &&other) noexcept {
-  if (this != &other) {
-    Release();
-    block_ = other.block_;
-    locked_ = other.locked_;
-    other.block_ = nullptr;
-    other.locked_ = false;
-  }
-  return *this;
-}
-
 bool GlobalBlock::Allocate(SIZE_T bytes) {
-  Release();
-  block_ = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  return block_ != nullptr;
+  Reset();
+  block_.Reset(GlobalAlloc(GMEM_MOVEABLE, bytes));
+  return block_.Valid();
 }
 
 void *GlobalBlock::Lock() {
-  if (block_ == nullptr) return nullptr;
-  void *bytes = GlobalLock(block_);
-  if (bytes != nullptr) locked_ = true;
+  if (!block_.Valid()) return nullptr;
+  void *bytes = GlobalLock(block_.Get());
+  // A second lock is held as one: Reset unlocks once.
+  if (bytes != nullptr) lock_.Reset(block_.Get());
   return bytes;
 }
 
-void GlobalBlock::Release() {
-  if (block_ == nullptr) return;
-  if (locked_) GlobalUnlock(block_);
-  GlobalFree(block_);
-  block_ = nullptr;
-  locked_ = false;
+HGLOBAL GlobalBlock::Release() {
+  lock_.Release();
+  return block_.Release();
+}
+
+bool GlobalBlock::Reset() {
+  lock_.Reset();
+  return block_.Reset();
 }

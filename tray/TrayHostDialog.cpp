@@ -149,8 +149,8 @@ BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
-  process.Close();
-  return thread.Close();
+  process.Reset();
+  return thread.Reset();
 }
 
 // Enter and Esc reach the hidden host as IDOK and IDCANCEL (it has the

@@ -28,8 +28,8 @@ TEST_CASE("a name claimed once runs; claimed again while held it does not") {
   // The refused claim gave up only its own handle: the name is still taken.
   KernelHandle third;
   CHECK_FALSE(ClaimSingleInstance(name.c_str(), third));
-  third.Close();
-  first.Close();
+  third.Reset();
+  first.Reset();
   // Once every handle is gone, the next claim runs again.
   KernelHandle again;
   CHECK(ClaimSingleInstance(name.c_str(), again));

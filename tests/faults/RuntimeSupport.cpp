@@ -70,7 +70,7 @@ void SamplerThread::Stop() {
   if (!thread_) return;
   InterlockedExchange(&stop_, 1);
   WaitForSingleObject(thread_.Get(), 10000);
-  thread_.Close();
+  thread_.Reset();
 }
 
 DWORD WINAPI SamplerThread::Run(void *self) {

@@ -33,7 +33,7 @@ class HeldDevice {
   bool ReadLog(std::vector<StandinRequest> &requests) const;
   bool ReadSettings(StandinSettings &settings) const;
   // Closes the handle, so that the driver can be stopped.
-  void Close() { handle_.Close(); }
+  void Close() { handle_.Reset(); }
 
  private:
   KernelHandle handle_;

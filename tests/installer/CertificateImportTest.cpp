@@ -63,7 +63,7 @@ ToolRun RunTool(const std::wstring &tool, const std::wstring &parameters) {
   PROCESS_INFORMATION process = {};
   BOOL started = CreateProcessW(tool.c_str(), buffer.data(), nullptr, nullptr, TRUE,
                                 CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
-  writeEnd.Close();
+  writeEnd.Reset();
   REQUIRE(started);
   KernelHandle child(process.hProcess), thread(process.hThread);
   char chunk[512];

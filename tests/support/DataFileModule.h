@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "core/LoadedModule.h"
 
 namespace testsupport {
 
@@ -13,24 +14,17 @@ namespace testsupport {
 class DataFileModule {
  public:
   explicit DataFileModule(const std::wstring &file);
-  ~DataFileModule() { Reset(); }
-  DataFileModule(const DataFileModule &) = delete;
-  DataFileModule &operator=(const DataFileModule &) = delete;
-  DataFileModule(DataFileModule &&other) noexcept : module_(other.module_) {
-    other.module_ = nullptr;
-  }
-  DataFileModule &operator=(DataFileModule &&other) noexcept;
 
   // Borrowed: valid while this owner lives; null when the file did not load.
-  HMODULE Get() const { return module_; }
-  explicit operator bool() const { return module_ != nullptr; }
+  HMODULE Get() const { return module_.Get(); }
+  explicit operator bool() const { return module_.Valid(); }
   // The bytes of a resource, empty when it is missing (see ResourceBytes).
   std::vector<unsigned char> Bytes(const wchar_t *type, const wchar_t *name,
                                    bool *found = nullptr) const;
-  void Reset();
+  void Reset() { module_.Reset(); }
 
  private:
-  HMODULE module_;
+  LoadedModule module_;
 };
 
 }  // namespace testsupport

@@ -41,7 +41,7 @@ bool WriteFileBytes(const std::wstring &path, const std::vector<unsigned char> &
       return false;
     at += part;
   }
-  return file.Close() != FALSE;
+  return file.Reset();
 }
 
 std::string ReadFileText(const std::wstring &path) {

@@ -2,27 +2,11 @@
 #include "tests/support/FolderTree.h"
 
 #include <windows.h>
+#include "core/FileSearch.h"
 
 namespace testsupport {
 
 namespace {
-
-// Owner of a FindFirstFileW search.
-class FileSearch {
- public:
-  FileSearch(const std::wstring &pattern, WIN32_FIND_DATAW &found)
-      : handle_(FindFirstFileW(pattern.c_str(), &found)) {}
-  ~FileSearch() {
-    if (handle_ != INVALID_HANDLE_VALUE) FindClose(handle_);
-  }
-  FileSearch(const FileSearch &) = delete;
-  FileSearch &operator=(const FileSearch &) = delete;
-  bool Found() const { return handle_ != INVALID_HANDLE_VALUE; }
-  bool Next(WIN32_FIND_DATAW &found) { return FindNextFileW(handle_, &found) != 0; }
-
- private:
-  HANDLE handle_;
-};
 
 bool IsDotEntry(const wchar_t *name) {
   return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
@@ -30,8 +14,8 @@ bool IsDotEntry(const wchar_t *name) {
 
 void DeleteContents(const std::wstring &folder) {
   WIN32_FIND_DATAW found;
-  FileSearch search(folder + L"\\*", found);
-  if (!search.Found()) return;
+  FileSearch search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+  if (!search) return;
   do {
     if (IsDotEntry(found.cFileName)) continue;
     const std::wstring path = folder + L"\\" + found.cFileName;
@@ -43,7 +27,7 @@ void DeleteContents(const std::wstring &folder) {
     // A junction's target belongs to someone else: remove only the link.
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) DeleteContents(path);
     RemoveDirectoryW(path.c_str());
-  } while (search.Next(found));
+  } while (FindNextFileW(search.Get(), &found));
 }
 
 }  // namespace

@@ -17,13 +17,11 @@ std::wstring RegistryValue::Text() const {
 }
 
 bool RegistryKeyExists(HKEY root, const wchar_t *path) {
-  RegKeyHandle key;
-  return key.Open(root, path, KEY_READ);
+  return OpenRegKey(root, path, KEY_READ).Valid();
 }
 
 bool CreateRegistryKey(HKEY root, const wchar_t *path) {
-  RegKeyHandle key;
-  return key.Create(root, path, KEY_ALL_ACCESS);
+  return CreateRegKey(root, path, KEY_ALL_ACCESS).Valid();
 }
 
 bool DeleteRegistryTree(HKEY root, const wchar_t *path) {
@@ -33,9 +31,9 @@ bool DeleteRegistryTree(HKEY root, const wchar_t *path) {
 
 bool WriteRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWORD type,
                         const void *data, DWORD bytes) {
-  RegKeyHandle key;
-  return key.Create(root, path, KEY_ALL_ACCESS) &&
-         RegSetValueExW(key.get(), name, 0, type, static_cast<const BYTE *>(data), bytes) ==
+  RegKeyHandle key = CreateRegKey(root, path, KEY_ALL_ACCESS);
+  return key &&
+         RegSetValueExW(key.Get(), name, 0, type, static_cast<const BYTE *>(data), bytes) ==
              ERROR_SUCCESS;
 }
 
@@ -50,24 +48,24 @@ bool WriteRegistryDword(HKEY root, const wchar_t *path, const wchar_t *name, DWO
 }
 
 bool DeleteRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name) {
-  RegKeyHandle key;
-  if (!key.Open(root, path, KEY_SET_VALUE)) return false;
-  const LONG result = RegDeleteValueW(key.get(), name);
+  RegKeyHandle key = OpenRegKey(root, path, KEY_SET_VALUE);
+  if (!key) return false;
+  const LONG result = RegDeleteValueW(key.Get(), name);
   return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
 }
 
 bool ReadRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWORD &type,
                        std::vector<BYTE> &bytes) {
-  RegKeyHandle key;
-  if (!key.Open(root, path, KEY_READ)) return false;
+  RegKeyHandle key = OpenRegKey(root, path, KEY_READ);
+  if (!key) return false;
   // The value may grow between the size query and the read: ask again then.
   for (int attempt = 0; attempt < 8; ++attempt) {
     DWORD size = 0;
-    if (RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    if (RegQueryValueExW(key.Get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
       return false;
     bytes.assign(size, 0);
     const LONG result =
-        RegQueryValueExW(key.get(), name, nullptr, &type, bytes.empty() ? nullptr : bytes.data(),
+        RegQueryValueExW(key.Get(), name, nullptr, &type, bytes.empty() ? nullptr : bytes.data(),
                          &size);
     if (result == ERROR_SUCCESS) {
       bytes.resize(size);
@@ -81,10 +79,10 @@ bool ReadRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWOR
 bool ReadRegistryValues(HKEY root, const wchar_t *path,
                         std::map<std::wstring, RegistryValue> &values) {
   values.clear();
-  RegKeyHandle key;
-  if (!key.Open(root, path, KEY_READ)) return false;
+  RegKeyHandle key = OpenRegKey(root, path, KEY_READ);
+  if (!key) return false;
   DWORD longestName = 0, largestData = 0;
-  if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+  if (RegQueryInfoKeyW(key.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                        &longestName, &largestData, nullptr, nullptr) != ERROR_SUCCESS)
     return false;
   std::vector<wchar_t> name(longestName + 1);
@@ -93,7 +91,7 @@ bool ReadRegistryValues(HKEY root, const wchar_t *path,
     DWORD nameLength = static_cast<DWORD>(name.size());
     DWORD size = static_cast<DWORD>(data.size());
     DWORD type = REG_NONE;
-    const LONG result = RegEnumValueW(key.get(), index, name.data(), &nameLength, nullptr, &type,
+    const LONG result = RegEnumValueW(key.Get(), index, name.data(), &nameLength, nullptr, &type,
                                       data.data(), &size);
     if (result == ERROR_NO_MORE_ITEMS) return true;
     if (result == ERROR_MORE_DATA) {
