@@ -2,7 +2,7 @@
 #include "installer/PackageRemoval.h"
 
 #include <shlwapi.h>
-#include <cwchar>
+#include "core/WideFormat.h"
 #include "installer/DeviceRemoval.h"
 #include "installer/ProgramControl.h"
 #include "installer/SetupEnum.h"
@@ -10,11 +10,8 @@
 #include "installer/SystemFolders.h"
 
 bool FormatDelText(const wchar_t *fileName, bool ok, wchar_t *text, size_t capacity) {
-  if (!text || capacity == 0) return false;
-  int written = _snwprintf(text, capacity, ok ? L"Del : %ls ...OK" : L"Del : %ls ...Fail",
-                           fileName ? fileName : L"");
-  text[capacity - 1] = 0;
-  return written >= 0 && static_cast<size_t>(written) < capacity;
+  return FormatWide(text, capacity, ok ? L"Del : %ls ...OK" : L"Del : %ls ...Fail",
+                    fileName ? fileName : L"");
 }
 
 void RemovePackageInf(SetupHost &host, const wchar_t *fileName) {
