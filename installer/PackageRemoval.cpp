@@ -43,9 +43,10 @@ int RemoveDriver(SetupHost &host) {
 }
 
 int RemoveProgramFiles(InstallerLog &log, const PackageLayout &layout) {
-  static const wchar_t *const kPrograms[] = {L"VocaroCPL.exe", L"VocaroTray.exe"};
-  for (const wchar_t *program : kPrograms) {
-    KillProcessByName(program);
+  // Stopped by their package file names, the control panel first.
+  static const int kPrograms[] = {PKG_CONTROL_PANEL, PKG_TRAY};
+  for (int id : kPrograms) {
+    KillProcessByName(layout.FileName(id));
     Sleep(1000);
     log.PumpMessages();
   }
