@@ -13,16 +13,3 @@ HRESULT WideToAnsi(const wchar_t *text, char *dest, int capacityBytes) {
   }
   return 0;
 }
-
-HRESULT AnsiToWide(const char *text, wchar_t *dest, int capacityChars) {
-  if (!dest || capacityChars <= 0) return ConversionError(ERROR_INVALID_PARAMETER);
-  dest[0] = 0;
-  if (!text) return 0;
-  int written = MultiByteToWideChar(CP_ACP, 0, text, -1, dest, capacityChars);
-  if (written == 0) {
-    DWORD error = GetLastError();
-    dest[0] = 0;
-    return ConversionError(error ? error : ERROR_NO_UNICODE_TRANSLATION);
-  }
-  return 0;
-}

@@ -1,6 +1,7 @@
 // installer/AnsiText.h
-// Wide and 8-bit text in the system's ANSI code page, for the "A" setup
-// functions that the installer calls with paths and ids.
+// Wide text to 8-bit text in the system's ANSI code page, for the "A" setup
+// functions that the installer calls with paths and ids (the other way is
+// core's ToWide).
 #pragma once
 #include <windows.h>
 
@@ -12,8 +13,7 @@ constexpr HRESULT ConversionError(DWORD error) {
   return error == 0 ? 0 : static_cast<HRESULT>((error & 0xFFFFu) | 0x80070000u);
 }
 
-// Each gives 0, or the system error as ConversionError when the text cannot be
+// Gives 0, or the system error as ConversionError when the text cannot be
 // converted or does not fit (terminator counted). A missing text gives an
 // empty result and 0. The output is always terminated when capacity > 0.
 HRESULT WideToAnsi(const wchar_t *text, char *dest, int capacityBytes);
-HRESULT AnsiToWide(const char *text, wchar_t *dest, int capacityChars);

@@ -4,6 +4,7 @@
 #include <newdev.h>
 #include <setupapi.h>
 #include "core/LoadedModule.h"
+#include "core/TextConversion.h"
 #include "installer/AnsiText.h"
 #include "installer/SetupMatch.h"
 #include "installer/SetupTypes.h"
@@ -29,7 +30,8 @@ int CopyOemInf(const wchar_t *infPath, wchar_t *copyPath, DWORD capacity) {
   char copy[kAnsiPathBytes] = {};
   if (!SetupCopyOEMInfA(full, nullptr, SPOST_PATH, 0, copy, sizeof copy, nullptr, nullptr))
     return SETUP_FAILED;
-  if (copyPath && capacity > 0) AnsiToWide(copy, copyPath, static_cast<int>(capacity));
+  if (copyPath && capacity > 0 && !ToWide(copy, copyPath, static_cast<int>(capacity)))
+    copyPath[0] = 0;
   return SETUP_SUCCESS;
 }
 

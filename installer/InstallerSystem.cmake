@@ -3,7 +3,7 @@
 vocaro_library(vocaro_installer_system
   ${CMAKE_CURRENT_LIST_DIR}/SystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemFolders.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WideFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DebugTrace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageFileCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PackageLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwnerOnlySecurity.cpp

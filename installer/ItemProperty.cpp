@@ -3,6 +3,7 @@
 
 #include <cfgmgr32.h>
 #include <cwchar>
+#include "core/TextConversion.h"
 #include "installer/AnsiText.h"
 #include "installer/SetupHandles.h"
 
@@ -65,9 +66,9 @@ int GetItemProperty(const SetupItem &item, SetupItemProperty property, wchar_t *
                               buffer, capacity);
     case InfFileName:
       if (item.kind != InfFile || !item.fileName) return SETUP_NO_PROPERTY;
-      return AnsiToWide(item.fileName, buffer, static_cast<int>(capacity)) == 0
-                 ? SETUP_SUCCESS
-                 : SETUP_NO_PROPERTY;
+      if (ToWide(item.fileName, buffer, static_cast<int>(capacity))) return SETUP_SUCCESS;
+      buffer[0] = 0;
+      return SETUP_NO_PROPERTY;
   }
   return SETUP_NO_PROPERTY;
 }

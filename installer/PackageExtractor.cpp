@@ -6,21 +6,14 @@
 #include <cwchar>
 
 #include "core/KernelHandle.h"
+#include "core/Paths.h"
+#include "core/WideFormat.h"
+#include "installer/DebugTrace.h"
 #include "installer/TemporaryFolder.h"
-#include "installer/WideFormat.h"
 
 namespace {
 
 const wchar_t kPackageResourceType[] = L"BIN";
-
-// dest = folder with name appended; false when the result would not fit.
-bool JoinPath(wchar_t (&dest)[MAX_PATH], const wchar_t *folder, const wchar_t *name) {
-  dest[0] = 0;
-  if (!folder || wcslen(folder) >= MAX_PATH) return false;
-  wcsncpy(dest, folder, MAX_PATH - 1);
-  dest[MAX_PATH - 1] = 0;
-  return PathAppendW(dest, name) != FALSE;
-}
 
 // Writes all of size bytes; WriteFile takes at most a DWORD per call anyway.
 bool WriteAll(HANDLE file, const void *data, DWORD size) {

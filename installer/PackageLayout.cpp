@@ -3,27 +3,16 @@
 
 #include <shlobj.h>
 #include <shlwapi.h>
-#include <cwchar>
 
+#include "core/Paths.h"
+#include "installer/DebugTrace.h"
 #include "installer/ImageFileCheck.h"
 #include "installer/SystemFolders.h"
-#include "installer/WideFormat.h"
 
 namespace {
 
 // The resource library of the process: loaded by the first layout, never freed.
 HMODULE g_packageLibrary = nullptr;
-
-// dest = folder with name appended; dest stays empty when the folder is, or
-// when the result does not fit (what PathAppendW leaves behind on failure
-// differs between Windows versions, so a failure is never used as a path).
-void JoinPath(wchar_t (&dest)[MAX_PATH], const wchar_t *folder, const wchar_t *name) {
-  dest[0] = 0;
-  if (!folder || !folder[0]) return;
-  wcsncpy(dest, folder, MAX_PATH - 1);
-  dest[MAX_PATH - 1] = 0;
-  if (!PathAppendW(dest, name)) dest[0] = 0;
-}
 
 }  // namespace
 
@@ -53,16 +42,10 @@ PackageLayout::PackageLayout(OsVersionCode code, bool wow64, const wchar_t *inst
 void PackageLayout::Build(OsVersionCode code, bool wow64, const wchar_t *installerFolder,
                           const wchar_t *programFilesFolder) {
   legacyInf = code < OS_VISTA ? 1 : 0;
+  // A path that does not fit stays empty, and so does every path built on it.
   JoinPath(libraryPath, installerFolder, PackageLibraryName(code, wow64));
-
-  installFolder[0] = 0;
-  if (programFilesFolder && programFilesFolder[0]) {
-    wcsncpy(installFolder, programFilesFolder, MAX_PATH - 1);
-    installFolder[MAX_PATH - 1] = 0;
-    if (!PathAddBackslashW(installFolder) || !PathAppendW(installFolder, L"Vocaro") ||
-        !PathAddBackslashW(installFolder))
-      installFolder[0] = 0;
-  }
+  if (!JoinPath(installFolder, programFilesFolder, L"Vocaro") || !PathAddBackslashW(installFolder))
+    installFolder[0] = 0;
   JoinPath(controlPanelPath, installFolder, FileName(PKG_CONTROL_PANEL));
   JoinPath(trayPath, installFolder, FileName(PKG_TRAY));
   JoinPath(infPath, installFolder, FileName(PKG_INF));

@@ -2,7 +2,7 @@
 #include "installer/PackageRemoval.h"
 
 #include <shlwapi.h>
-#include <cwchar>
+#include "core/WideFormat.h"
 #include "installer/DeviceRemoval.h"
 #include "installer/ProgramControl.h"
 #include "installer/SetupEnum.h"
@@ -10,11 +10,8 @@
 #include "installer/SystemFolders.h"
 
 bool FormatDelText(const wchar_t *fileName, bool ok, wchar_t *text, size_t capacity) {
-  if (!text || capacity == 0) return false;
-  int written = _snwprintf(text, capacity, ok ? L"Del : %ls ...OK" : L"Del : %ls ...Fail",
-                           fileName ? fileName : L"");
-  text[capacity - 1] = 0;
-  return written >= 0 && static_cast<size_t>(written) < capacity;
+  return FormatWide(text, capacity, ok ? L"Del : %ls ...OK" : L"Del : %ls ...Fail",
+                    fileName ? fileName : L"");
 }
 
 void RemovePackageInf(SetupHost &host, const wchar_t *fileName) {
@@ -46,9 +43,10 @@ int RemoveDriver(SetupHost &host) {
 }
 
 int RemoveProgramFiles(InstallerLog &log, const PackageLayout &layout) {
-  static const wchar_t *const kPrograms[] = {L"VocaroCPL.exe", L"VocaroTray.exe"};
-  for (const wchar_t *program : kPrograms) {
-    KillProcessByName(program);
+  // Stopped by their package file names, the control panel first.
+  static const int kPrograms[] = {PKG_CONTROL_PANEL, PKG_TRAY};
+  for (int id : kPrograms) {
+    KillProcessByName(layout.FileName(id));
     Sleep(1000);
     log.PumpMessages();
   }

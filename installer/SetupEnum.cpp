@@ -5,6 +5,7 @@
 #include "core/FileSearch.h"
 #include "installer/AnsiText.h"
 #include "installer/SetupHandles.h"
+#include "installer/SystemFolders.h"
 
 int EnumDevices(bool presentOnly, SetupVisitor visitor, const SetupContext *context) {
   if (!visitor || !context) return SETUP_NO_VISITOR;
@@ -31,11 +32,12 @@ int EnumDevices(bool presentOnly, SetupVisitor visitor, const SetupContext *cont
 
 int EnumOemInfs(SetupVisitor visitor, const SetupContext *context) {
   if (!visitor || !context) return SETUP_NO_VISITOR;
-  static const char kPattern[] = "\\INF\\OEM*.INF";
+  // Searched with the "A" functions: the visitor gets the names as 8-bit text.
+  wchar_t widePattern[MAX_PATH];
   char pattern[kAnsiPathBytes];
-  UINT length = GetWindowsDirectoryA(pattern, sizeof pattern);
-  if (length == 0 || length + sizeof kPattern > sizeof pattern) return SETUP_SUCCESS;
-  std::memcpy(pattern + length, kPattern, sizeof kPattern);
+  if (!GetInfPath(L"OEM*.INF", widePattern) ||
+      WideToAnsi(widePattern, pattern, sizeof pattern) != 0)
+    return SETUP_SUCCESS;
 
   WIN32_FIND_DATAA found;
   FileSearch search(FindFirstFileA(pattern, &found));

@@ -2,8 +2,8 @@
 #include "installer/StartupEntry.h"
 
 #include "core/RegistryKey.h"
+#include "core/WideFormat.h"
 #include "installer/ProgramControl.h"
-#include "installer/WideFormat.h"
 
 const wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const wchar_t kStartupValueName[] = L"VocaroTray";

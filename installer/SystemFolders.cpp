@@ -3,13 +3,10 @@
 
 #include <shlwapi.h>
 
+#include "core/Paths.h"
+
 bool GetInstallerFolder(wchar_t (&folder)[MAX_PATH]) {
-  DWORD length = GetModuleFileNameW(nullptr, folder, MAX_PATH);
-  // A full buffer means the name was cut (Windows 2000/XP do not terminate it).
-  if (length == 0 || length >= MAX_PATH) {
-    folder[0] = 0;
-    return false;
-  }
+  if (!GetProgramPath(folder)) return false;
   PathRemoveFileSpecW(folder);
   return true;
 }
@@ -25,10 +22,9 @@ bool GetWindowsFolder(wchar_t (&folder)[MAX_PATH]) {
 }
 
 bool GetInfPath(const wchar_t *fileName, wchar_t (&path)[MAX_PATH]) {
-  if (!GetWindowsFolder(path)) return false;
-  if (!PathAppendW(path, L"Inf") || !PathAppendW(path, fileName)) {
-    path[0] = 0;
-    return false;
-  }
-  return true;
+  path[0] = 0;
+  wchar_t windows[MAX_PATH];
+  wchar_t store[MAX_PATH];
+  return GetWindowsFolder(windows) && JoinPath(store, windows, L"Inf") &&
+         JoinPath(path, store, fileName);
 }

@@ -1,12 +1,12 @@
 // installer/TemporaryFolder.cpp
 #include "installer/TemporaryFolder.h"
 
-#include <shlwapi.h>
 #include <cwchar>
 
 #include "core/FileSearch.h"
+#include "core/Paths.h"
+#include "core/WideFormat.h"
 #include "installer/OwnerOnlySecurity.h"
-#include "installer/WideFormat.h"
 
 namespace {
 
@@ -16,14 +16,12 @@ constexpr unsigned kNameAttempts = 100;
 
 bool TemporaryFolder::Create(const wchar_t *parent) {
   Remove();
-  wchar_t base[MAX_PATH];
-  if (parent) {
-    if (wcslen(parent) >= MAX_PATH) return false;
-    wcsncpy(base, parent, MAX_PATH - 1);
-    base[MAX_PATH - 1] = 0;
-  } else {
-    DWORD length = GetTempPathW(MAX_PATH, base);
+  wchar_t temporary[MAX_PATH];
+  const wchar_t *base = parent;
+  if (!base) {
+    DWORD length = GetTempPathW(MAX_PATH, temporary);
     if (length == 0 || length >= MAX_PATH) return false;
+    base = temporary;
   }
 
   OwnerOnlySecurity security;
@@ -35,9 +33,7 @@ bool TemporaryFolder::Create(const wchar_t *parent) {
     wchar_t name[16];
     FormatWide(name, 16, L"Vocaro%08lX", static_cast<unsigned long>(seed + attempt));
     wchar_t path[MAX_PATH];
-    wcsncpy(path, base, MAX_PATH - 1);
-    path[MAX_PATH - 1] = 0;
-    if (!PathAppendW(path, name)) return false;
+    if (!JoinPath(path, base, name)) return false;
     if (CreateDirectoryW(path, security.Attributes())) {
       wcsncpy(path_, path, MAX_PATH - 1);
       path_[MAX_PATH - 1] = 0;
@@ -51,17 +47,13 @@ bool TemporaryFolder::Create(const wchar_t *parent) {
 void TemporaryFolder::Remove() {
   if (!Valid()) return;
   wchar_t pattern[MAX_PATH];
-  wcsncpy(pattern, path_, MAX_PATH - 1);
-  pattern[MAX_PATH - 1] = 0;
-  if (PathAppendW(pattern, L"*")) {
+  if (JoinPath(pattern, path_, L"*")) {
     WIN32_FIND_DATAW found;
     FileSearch search(FindFirstFileW(pattern, &found));
     for (bool more = search.Valid(); more; more = FindNextFileW(search.Get(), &found) != FALSE) {
       if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
       wchar_t file[MAX_PATH];
-      wcsncpy(file, path_, MAX_PATH - 1);
-      file[MAX_PATH - 1] = 0;
-      if (PathAppendW(file, found.cFileName)) DeleteFileW(file);
+      if (JoinPath(file, path_, found.cFileName)) DeleteFileW(file);
     }
   }
   RemoveDirectoryW(path_);

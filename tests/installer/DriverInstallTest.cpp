@@ -57,6 +57,10 @@ TEST_CASE("without a device the install step only copies the INF and succeeds") 
   REQUIRE(CopyOemInf(package.inf.c_str(), copy, MAX_PATH) == 0);
   package.copy = copy;
   CHECK(FileExists(copy));
+  // A buffer too small for the copy's path gets no path, never a cut one.
+  wchar_t small[8] = L"old";
+  CHECK(CopyOemInf(package.inf.c_str(), small, 8) == 0);
+  CHECK(small[0] == 0);
 }
 
 TEST_CASE("an INF that cannot be copied fails the step") {

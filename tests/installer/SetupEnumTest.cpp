@@ -95,6 +95,9 @@ TEST_CASE("OEM INFs of the store are visited by name and read through the setup 
   CHECK(std::wstring(text) == L"MEDIA");
   REQUIRE(GetItemProperty(item, InfProvider, text, 5) == 0);
   CHECK(std::wstring(text) == L"Theo");  // cut to the capacity, terminated
+  // A file name is never cut: one that does not fit gives -2 and no text.
+  CHECK(GetItemProperty(item, InfFileName, text, 5) == -2);
+  CHECK(text[0] == 0);
 
   char missing[] = "oem9799.inf";
   SetupItem gone = {InfFile, nullptr, nullptr, INVALID_HANDLE_VALUE, missing};

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <cstring>
 #include <string>
+#include "core/TextConversion.h"
 #include "installer/AnsiText.h"
 #include "installer/PackageRemoval.h"
 #include "installer/SetupMatch.h"
@@ -68,13 +69,16 @@ TEST_CASE("wide and ANSI texts convert with the system code page") {
         static_cast<HRESULT>(0x8007007A));
   CHECK(ansi[0] == 0);
 
+  // The other way is core's ToWide: a missing text or one that does not fit
+  // gives false and writes nothing (the installer's callers then empty their
+  // buffer themselves).
   wchar_t wide[16];
-  CHECK(AnsiToWide("MEDIA", wide, 16) == 0);
+  CHECK(ToWide("MEDIA", wide, 16));
   CHECK(std::wstring(wide) == L"MEDIA");
   wide[0] = L'x';
-  CHECK(AnsiToWide(nullptr, wide, 16) == 0);
-  CHECK(wide[0] == 0);
-  CHECK(AnsiToWide("a much longer text than sixteen", wide, 16) ==
-        static_cast<HRESULT>(0x8007007A));
+  CHECK_FALSE(ToWide(nullptr, wide, 16));
+  CHECK(wide[0] == L'x');
+  CHECK_FALSE(ToWide("a much longer text than sixteen", wide, 16));
+  CHECK(wide[0] == L'x');
   CHECK(ConversionError(ERROR_NO_UNICODE_TRANSLATION) == static_cast<HRESULT>(0x80070459));
 }
