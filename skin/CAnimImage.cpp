@@ -22,12 +22,7 @@ int32_t CAnimImage::Tick() {
 void CAnimImage::Paint(Gdiplus::GpGraphics *graphics) {
   if (frameCount_ <= 0 || frame_ < 0 || frame_ >= frameCount_) return;
   Gdiplus::GpImage *image = frames_[frame_];
-  PaintKey key;
-  key.Add(image).Add(x_).Add(y_);
-  memo_.Paint(graphics, key, [&] {
-    const ImageSize size = GetImageSize(image);
-    return PaintRegion{x_, y_, x_ + size.width, y_ + size.height};
-  }, [&] { return DrawWholeImage(graphics, image, x_, y_); });
+  PaintWholeImage(memo_, graphics, image, x_, y_);
 }
 
 void CAnimImage::SetAnimation(Gdiplus::GpImage *const *frames, int32_t count, int32_t periodMs,

@@ -29,12 +29,7 @@ int32_t CAnimToggle::Tick() {
 void CAnimToggle::Paint(Gdiplus::GpGraphics *graphics) {
   if (x_ < 0 || y_ < 0) return;
   Gdiplus::GpImage *image = state_ == 1 ? onImage_ : offImage_;
-  PaintKey key;
-  key.Add(image).Add(x_).Add(y_);
-  memo_.Paint(graphics, key, [&] {
-    const ImageSize size = GetImageSize(image);
-    return PaintRegion{x_, y_, x_ + size.width, y_ + size.height};
-  }, [&] { return DrawWholeImage(graphics, image, x_, y_); });
+  PaintWholeImage(memo_, graphics, image, x_, y_);
 }
 
 void CAnimToggle::Attach(CAnimHitList *hitList) {

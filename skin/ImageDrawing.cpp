@@ -1,5 +1,6 @@
 // skin/ImageDrawing.cpp
 #include "skin/ImageDrawing.h"
+#include "skin/PaintMemo.h"
 
 ImageSize GetImageSize(Gdiplus::GpImage *image) {
   ImageSize size;
@@ -34,4 +35,14 @@ bool DrawImagePiece(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int3
 bool DrawWholeImage(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y) {
   ImageSize size = GetImageSize(image);
   return DrawImagePiece(graphics, image, x, y, 0, 0, size.width, size.height);
+}
+
+void PaintWholeImage(PaintMemo &memo, Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image,
+                     int32_t x, int32_t y) {
+  PaintKey key;
+  key.Add(image).Add(x).Add(y);
+  memo.Paint(graphics, key, [&] {
+    const ImageSize size = GetImageSize(image);
+    return PaintRegion{x, y, x + size.width, y + size.height};
+  }, [&] { return DrawWholeImage(graphics, image, x, y); });
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include "skin/GdiplusApi.h"
 
+class PaintMemo;
+
 struct ImageSize {
   int32_t width = 0;
   int32_t height = 0;
@@ -22,3 +24,7 @@ bool DrawImagePiece(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int3
                     int32_t sx, int32_t sy, int32_t sw, int32_t sh);
 // The whole image, unscaled, at (x, y); false when GDI+ failed to draw it.
 bool DrawWholeImage(Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image, int32_t x, int32_t y);
+// The whole image at (x, y) through the widget's paint memo: its key is the
+// image and the place, its region the image's rectangle.
+void PaintWholeImage(PaintMemo &memo, Gdiplus::GpGraphics *graphics, Gdiplus::GpImage *image,
+                     int32_t x, int32_t y);
