@@ -12,10 +12,11 @@
 #include <vector>
 #include "StandinClient.h"
 #include "bench/BenchFigures.h"
-#include "bench/ChildProcess.h"
 #include "core/DriverChannel.h"
 #include "core/EffectPayload.h"
 #include "core/SettingsStore.h"
+#include "tests/support/Poll.h"
+#include "tests/support/Process.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ double TimedClick(HWND canvas, size_t &requests) {
   Stopwatch watch;
   PostMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, kBoostToggle);
   PostMessageW(canvas, WM_LBUTTONUP, 0, kBoostToggle);
-  bool reached = PollFor([&] { return ActivateReached(log); }, 10000, true);
+  bool reached = testsupport::WaitFor([&] { return ActivateReached(log); }, 10000, 0);
   double elapsed = watch.ElapsedMs();
   requests = log.size();
   return reached ? elapsed : -1.0;
@@ -67,14 +68,14 @@ int wmain(int argc, wchar_t **argv) {
   SettingsStore::SaveBoost(false);
   SettingsStore::SaveSurround(true);
 
-  ChildProcess panel;
+  testsupport::Process panel;
   HWND window = nullptr, canvas = nullptr;
   if (!panel.Start(L"VocaroCPL.exe") ||
-      !PollFor([&] {
-        window = panel.FindWindowOf(kPanelCaption, nullptr);
+      !testsupport::WaitFor([&] {
+        window = panel.TopLevelWindow(kPanelCaption);
         canvas = window != nullptr ? GetDlgItem(window, 1000) : nullptr;
         return canvas != nullptr && IsWindowVisible(window);
-      }, 20000)) {
+      }, 20000, 1)) {
     std::fprintf(stderr, "BenchClick: VocaroCPL did not show its window\n");
     return 1;
   }
@@ -101,7 +102,7 @@ int wmain(int argc, wchar_t **argv) {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(canvas, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
   }), "ms");
-  panel.Close(window);
+  panel.End(window);
 
   DriverChannel channel;
   if (channel.Open() == CHANNEL_OK) {

@@ -11,7 +11,12 @@
 #include <vector>
 #include "StandinClient.h"
 #include "bench/BenchFigures.h"
-#include "bench/ChildProcess.h"
+#include "tests/support/Poll.h"
+#include "tests/support/Process.h"
+#include "tests/support/ProcessFigures.h"
+
+using testsupport::Process;
+using testsupport::WaitFor;
 
 namespace {
 
@@ -23,8 +28,8 @@ struct Sample {
   double threadMs;  // GetThreadTimes over the threads
 };
 
-Sample SampleOf(const ChildProcess &child) {
-  return {NowMs(), child.CpuMs(), child.ThreadsCpuMs()};
+Sample SampleOf(const Process &child) {
+  return {NowMs(), testsupport::ProcessCpuMs(child), testsupport::ThreadsCpuMs(child)};
 }
 
 // CPU milliseconds between two samples. Wine answers GetProcessTimes for
@@ -58,24 +63,24 @@ int wmain(int argc, wchar_t **argv) {
     return 1;
   }
 
-  ChildProcess bare, tray, panel;
+  Process bare, tray, panel;
   HWND bareWindow = nullptr, trayDialog = nullptr, panelWindow = nullptr;
   if (!bare.Start(L"BenchBareWindow.exe") ||
-      !PollFor([&] { return (bareWindow = bare.FindWindowOf(nullptr, nullptr)) != nullptr; }, 20000)) {
+      !WaitFor([&] { return (bareWindow = bare.TopLevelWindow(nullptr)) != nullptr; }, 20000, 1)) {
     std::fprintf(stderr, "BenchIdle: the bare program did not make its window\n");
     return 1;
   }
   standin::ClearLog();
-  if (!tray.Start(L"VocaroTray.exe") || !PollFor(TrayPushed, 20000)) {
+  if (!tray.Start(L"VocaroTray.exe") || !WaitFor(TrayPushed, 20000, 1)) {
     std::fprintf(stderr, "BenchIdle: VocaroTray did not push the settings\n");
     return 1;
   }
-  trayDialog = tray.FindWindowOf(nullptr, L"#32770");
+  trayDialog = tray.TopLevelWindow(nullptr, L"#32770");
   if (!panel.Start(L"VocaroCPL.exe") ||
-      !PollFor([&] {
-        panelWindow = panel.FindWindowOf(kPanelCaption, nullptr);
+      !WaitFor([&] {
+        panelWindow = panel.TopLevelWindow(kPanelCaption);
         return panelWindow != nullptr && IsWindowVisible(panelWindow);
-      }, 20000)) {
+      }, 20000, 1)) {
     std::fprintf(stderr, "BenchIdle: VocaroCPL did not show its window\n");
     return 1;
   }
@@ -91,17 +96,17 @@ int wmain(int argc, wchar_t **argv) {
 
   SleepUntil(panelStart.wallMs + panelSeconds * 1000.0);
   const Sample panelEnd = SampleOf(panel);
-  const double panelSet = panel.WorkingSetKiB();
-  const double bareSet = bare.WorkingSetKiB();
+  const double panelSet = testsupport::WorkingSetKiB(panel);
+  const double bareSet = testsupport::WorkingSetKiB(bare);
   const bool panelStayed = panel.Running();
-  panel.Close(panelWindow);
+  panel.End(panelWindow);
 
   SleepUntil(trayStart.wallMs + traySeconds * 1000.0);
   const Sample trayEnd = SampleOf(tray), bareEnd = SampleOf(bare);
-  const double traySet = tray.WorkingSetKiB();
+  const double traySet = testsupport::WorkingSetKiB(tray);
   const bool trayStayed = tray.Running();
-  tray.Close(trayDialog);
-  bare.Close(bareWindow);
+  tray.End(trayDialog);
+  bare.End(bareWindow);
   if (!panelStayed || !trayStayed) {
     std::fprintf(stderr, "BenchIdle: a program ended during its period\n");
     return 1;

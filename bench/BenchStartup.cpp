@@ -8,15 +8,18 @@
 // images, the first font and a later one.
 //   BenchStartup [launches]
 #include <windows.h>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 #include "bench/BenchFigures.h"
-#include "bench/ChildProcess.h"
 #include "bench/MinimalDialogIds.h"
-#include "bench/ScreenProbe.h"
 #include "skin/GdiplusSession.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinImageStore.h"
+#include "tests/support/Poll.h"
+#include "tests/support/Process.h"
+#include "tests/support/ScreenCapture.h"
 
 namespace {
 
@@ -28,24 +31,42 @@ struct Target {
   const wchar_t *caption;
   int control;      // the child control whose pixels tell the first frame
   int x, y;         // where, in its client area
-  COLORREF colour;  // 0x00RRGGBB
+  uint32_t colour;  // 0x00RRGGBB
 };
+
+bool Near(uint32_t pixel, uint32_t rgb) {
+  for (int shift = 0; shift <= 16; shift += 8)
+    if (std::abs(int((pixel >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) > 8) return false;
+  return true;
+}
+
+// True when the three pixels at (x, y), (x + 1, y) and (x, y + 1) of
+// `window`'s client area show `rgb` within 8 per channel, as the screen shows
+// them. Three pixels, so that the root window's stipple cannot pass for a colour.
+bool ShowsColour(HWND window, int x, int y, uint32_t rgb) {
+  if (window == nullptr || !IsWindowVisible(window)) return false;
+  POINT at = {x, y};
+  if (!ClientToScreen(window, &at)) return false;
+  testsupport::ScreenCapture capture;
+  return capture.TakeRect(RECT{at.x, at.y, at.x + 2, at.y + 2}) && Near(capture.At(0, 0), rgb) &&
+         Near(capture.At(1, 0), rgb) && Near(capture.At(0, 1), rgb);
+}
 
 // Milliseconds from CreateProcessW to the first frame; negative when it did not come.
 double TimeToFirstFrame(const Target &target) {
-  ChildProcess child;
+  testsupport::Process child;
   Stopwatch watch;
   if (!child.Start(target.file)) return -1.0;
   HWND window = nullptr;
-  bool shown = PollFor(
+  bool shown = testsupport::WaitFor(
       [&] {
-        window = child.FindWindowOf(target.caption, nullptr);
+        window = child.TopLevelWindow(target.caption);
         HWND control = window != nullptr ? GetDlgItem(window, target.control) : nullptr;
         return ShowsColour(control, target.x, target.y, target.colour);
       },
-      20000, true);
+      20000, 0);
   double elapsed = watch.ElapsedMs();
-  child.Close(window);
+  child.End(window);
   return shown ? elapsed : -1.0;
 }
 

@@ -11,42 +11,36 @@
 #include <string>
 #include <vector>
 #include "PanelFaultSupport.h"
-#include "PanelHarness.h"
+#include "StandinClient.h"
 #include "skin/GdiplusSession.h"
+#include "tests/panel/PanelInput.h"
+#include "tests/panel/PanelProcess.h"
+#include "tests/panel/PanelStore.h"
+#include "tests/panel/PresetCurves.h"
+#include "tests/panel/ScreenReading.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/Poll.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScreenCapture.h"
+#include "tests/support/UserStore.h"
 
 using namespace panel_test;
 using namespace faults;
+using namespace testsupport;
 
 namespace {
-
-std::vector<std::wstring> Bands(const std::vector<int> &values) {
-  std::vector<std::wstring> list;
-  for (size_t i = 0; i < values.size(); ++i)
-    list.push_back(L"Baud" + std::to_wstring(i) + L"=" + std::to_wstring(values[i]));
-  return list;
-}
-
-std::vector<std::wstring> Join(std::vector<std::wstring> a, const std::vector<std::wstring> &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-const std::vector<int> kFlat = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const std::vector<int> kRock = {3, 2, 1, 0, -1, -1, 0, 1, 2, 3};
-const std::vector<int> kFours = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-const std::vector<int> kRockValues = {7, 6, 5, 4, 3, 3, 4, 5, 6, 7};
 
 struct Step {
   const char *name;
   Point at;
   std::vector<std::wstring> changes;
-  std::vector<Request> requests;
+  std::vector<DriverRequest> requests;
   std::vector<int> graph;  // what the graph then shows; empty: not read
   int boostShown;          // ToggleShown at the Boost Volume switch
 };
 
 // The side panel's dark ground (image 139) at a place no widget covers.
-bool SidePanelDrawn(const Capture &capture) {
+bool SidePanelDrawn(const ScreenCapture &capture) {
   const uint32_t rgb = capture.At(100, 200);
   return ((rgb >> 16) & 0xFF) < 0x40 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
 }
@@ -58,7 +52,7 @@ TEST_CASE("a broken skin: the control panel opens, draws what it has and every c
   ResetStore({});
   REQUIRE(standin::ClearLog() == L"");
 
-  PanelRun panel(L"VocaroCPL_brokenskin.exe");
+  PanelProcess panel(L"VocaroCPL_brokenskin.exe");
   REQUIRE(panel.Start());
   REQUIRE(panel.WaitForWindow());
   BringToTop(panel.Window());
@@ -67,7 +61,7 @@ TEST_CASE("a broken skin: the control panel opens, draws what it has and every c
   // plates, the side panel. Nothing is stored or sent at the start.
   CHECK(WaitForGraph(panel.Window(), kFlat) == kFlat);
   {
-    Capture capture;
+    ScreenCapture capture;
     REQUIRE(capture.Take(panel.Window()));
     CHECK(ToggleShown(capture, 30, 40) == 0);
     CHECK(ToggleShown(capture, 30, 100) == 0);
@@ -75,13 +69,13 @@ TEST_CASE("a broken skin: the control panel opens, draws what it has and every c
     // The band tile is missing: the graph's band shows the white canvas
     // between the bars (the grid lines cross it).
     CHECK(capture.At(220 + 40 * 4 + 2, 230) == 0xFFFFFF);
-    const std::wstring shot = BuildPath(L"panel-brokenskin.png");
+    const std::wstring shot = InBuildFolder(L"panel-brokenskin.png");
     GdiplusSession gdiplus;
-    Capture whole;
+    ScreenCapture whole;
     if (whole.TakeWhole(panel.Window()) && whole.SavePng(shot))
       MESSAGE("screenshot: " << std::string(shot.begin(), shot.end()));
   }
-  CHECK(DescribeLog(CurrentLog()) == L"");
+  CHECK(DescribeRequests(ReadRequests()) == L"");
   CHECK_FALSE(StoreKeyExists());
 
   const Step steps[] = {
@@ -128,9 +122,9 @@ TEST_CASE("a broken skin: the control panel opens, draws what it has and every c
     CAPTURE(step.name);
     REQUIRE(standin::ClearLog() == L"");
     Click(panel.Canvas(), step.at.x, step.at.y);
-    const std::vector<StandinRequest> log = WaitForPush();
-    CHECK(DescribeLog(log) == DescribeRequests(step.requests));
-    CHECK(LogEquals(log, step.requests));
+    const std::vector<DriverRequest> log = WaitForPush();
+    CHECK(DescribeRequests(log) == DescribeRequests(step.requests));
+    CHECK(log == step.requests);
     written = Join(written, step.changes);
     CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(written, {})));
     CHECK(WaitForGraph(panel.Window(), step.graph) == step.graph);
@@ -138,7 +132,7 @@ TEST_CASE("a broken skin: the control panel opens, draws what it has and every c
     int shown = -2;
     WaitFor(
         [&] {
-          Capture capture;
+          ScreenCapture capture;
           if (!capture.Take(panel.Window())) return false;
           shown = ToggleShown(capture, 30, 40);
           return shown == step.boostShown;

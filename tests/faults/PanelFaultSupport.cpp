@@ -2,9 +2,11 @@
 #include "PanelFaultSupport.h"
 
 #include <psapi.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "ProcessCounts.h"
 #include "tests/support/TopLevelWindows.h"
 
@@ -127,16 +129,6 @@ bool GuiResources(HANDLE process, DWORD kind, long &count) {
 
 }  // namespace
 
-// ---- the run -------------------------------------------------------------
-
-bool PanelRun::Start() { return process_.Start(program_); }
-
-bool PanelRun::WaitForWindow(DWORD milliseconds) {
-  window_ = process_.WaitForWindow({panel_test::kDialogCaption, nullptr, true}, milliseconds);
-  canvas_ = window_ != nullptr ? GetDlgItem(window_, 1000) : nullptr;
-  return canvas_ != nullptr;
-}
-
 // ---- counts ----------------------------------------------------------------
 
 ResourceCounts CountResources(HANDLE process, DWORD pid) {
@@ -176,8 +168,8 @@ std::string Describe(const ResourceCounts &counts) {
 
 // ---- the screen --------------------------------------------------------------
 
-bool SameOutside(const panel_test::Capture &a, const panel_test::Capture &b, const RECT &rect,
-                 const RECT &hole, long *differing) {
+bool SameOutside(const testsupport::ScreenCapture &a, const testsupport::ScreenCapture &b,
+                 const RECT &rect, const RECT &hole, long *differing) {
   long count = 0;
   if (a.Width() != b.Width() || a.Height() != b.Height()) {
     count = -1;

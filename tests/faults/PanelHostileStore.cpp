@@ -3,12 +3,14 @@
 
 #include <climits>
 #include <cstring>
+#include "tests/support/RegistryValues.h"
+#include "tests/support/UserStore.h"
 
 namespace faults {
 
-namespace {
+using panel_test::kStoreNames;
 
-const wchar_t kStoreKey[] = L"Software\\Vocaro";
+namespace {
 
 // The bytes of a wide text, with its terminator unless `terminated` is false.
 std::vector<unsigned char> Bytes(const std::wstring &text, bool terminated = true) {
@@ -36,11 +38,9 @@ std::vector<unsigned char> Truncated(std::vector<unsigned char> bytes, size_t dr
   return bytes;
 }
 
-const wchar_t *const kNames[12] = {L"Enable", L"Surround", L"Baud0", L"Baud1", L"Baud2", L"Baud3",
-                                   L"Baud4",  L"Baud5",    L"Baud6", L"Baud7", L"Baud8", L"Baud9"};
-
-void WriteRaw(HKEY key, const wchar_t *name, DWORD type, const std::vector<unsigned char> &data) {
-  RegSetValueExW(key, name, 0, type, data.empty() ? nullptr : data.data(), DWORD(data.size()));
+void WriteRaw(const wchar_t *name, DWORD type, const std::vector<unsigned char> &data) {
+  testsupport::WriteRegistryValue(HKEY_CURRENT_USER, testsupport::kUserStorePath, name, type,
+                                  data.empty() ? nullptr : data.data(), DWORD(data.size()));
 }
 
 int32_t DefaultOf(const std::wstring &name) { return name.compare(0, 4, L"Baud") == 0 ? 4 : 0; }
@@ -98,7 +98,7 @@ std::vector<HostileCase> HostileCases(bool eachBandAlone) {
       for (const HostileKind &k : kinds) {
         HostileCase c;
         c.name = "Baud" + std::to_string(band) + ": " + k.name;
-        c.values.push_back({kNames[2 + band], &k});
+        c.values.push_back({kStoreNames[2 + band], &k});
         cases.push_back(c);
       }
   } else {
@@ -107,7 +107,7 @@ std::vector<HostileCase> HostileCases(bool eachBandAlone) {
       HostileCase c;
       c.name = "the ten band values, Baud0: " + std::string(kinds[first].name) + " and on";
       for (int band = 0; band < 10; ++band)
-        c.values.push_back({kNames[2 + band], &kinds[(first + band) % kinds.size()]});
+        c.values.push_back({kStoreNames[2 + band], &kinds[(first + band) % kinds.size()]});
       cases.push_back(c);
     }
   }
@@ -115,17 +115,12 @@ std::vector<HostileCase> HostileCases(bool eachBandAlone) {
 }
 
 void WriteCase(const HostileCase &c) {
-  RegDeleteKeyW(HKEY_CURRENT_USER, kStoreKey);
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, kStoreKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS)
-    return;
-  WriteRaw(key, L"Enable", REG_SZ, Bytes(L"1"));
-  WriteRaw(key, L"Surround", REG_SZ, Bytes(L"1"));
+  testsupport::DeleteStore();
+  WriteRaw(L"Enable", REG_SZ, Bytes(L"1"));
+  WriteRaw(L"Surround", REG_SZ, Bytes(L"1"));
   for (int band = 0; band < 10; ++band)
-    WriteRaw(key, kNames[2 + band], REG_SZ, Bytes(std::to_wstring(kOrdinaryBands[band])));
-  for (const auto &v : c.values) WriteRaw(key, v.first.c_str(), v.second->type, v.second->data);
-  RegCloseKey(key);
+    WriteRaw(kStoreNames[2 + band], REG_SZ, Bytes(std::to_wstring(kOrdinaryBands[band])));
+  for (const auto &v : c.values) WriteRaw(v.first.c_str(), v.second->type, v.second->data);
 }
 
 ParsedState ParsedFor(const HostileCase &c) {
@@ -133,18 +128,19 @@ ParsedState ParsedFor(const HostileCase &c) {
   state.enable = Read(c, L"Enable", 1);
   state.surround = Read(c, L"Surround", 1);
   for (int band = 0; band < 10; ++band)
-    state.bands[band] = Read(c, kNames[2 + band], kOrdinaryBands[band]);
+    state.bands[band] = Read(c, kStoreNames[2 + band], kOrdinaryBands[band]);
   return state;
 }
 
-std::vector<panel_test::Request> PushFor(const ParsedState &state) {
-  std::vector<panel_test::Request> push;
+std::vector<testsupport::DriverRequest> PushFor(const ParsedState &state) {
+  std::vector<testsupport::DriverRequest> push;
   const bool boost = state.enable == 1;
   const bool surround = state.surround != 0;
-  if (boost) push.push_back(panel_test::SetEqualizer(std::vector<int>(state.bands, state.bands + 10)));
-  if (surround) push.push_back(panel_test::SetSurroundLevel());
-  push.push_back(panel_test::SetEffects((boost ? 0x4u : 0u) | (surround ? 0x8u : 0u)));
-  push.push_back(panel_test::Activate());
+  if (boost)
+    push.push_back(testsupport::SetEqualizer(std::vector<int>(state.bands, state.bands + 10)));
+  if (surround) push.push_back(testsupport::SetSurroundLevel());
+  push.push_back(testsupport::SetEffects((boost ? 0x4u : 0u) | (surround ? 0x8u : 0u)));
+  push.push_back(testsupport::Activate());
   return push;
 }
 
@@ -153,10 +149,10 @@ panel_test::Store StoreAfterApply(const HostileCase &, const ParsedState &state)
   // on; a case with a hostile band value has it on, so what stays is ordinary.
   panel_test::Store store;
   const bool boost = state.enable == 1;
-  store.push_back({kNames[0], true, boost ? L"1" : L"0"});
-  store.push_back({kNames[1], true, state.surround != 0 ? L"1" : L"0"});
+  store.push_back({kStoreNames[0], true, boost ? L"1" : L"0"});
+  store.push_back({kStoreNames[1], true, state.surround != 0 ? L"1" : L"0"});
   for (int band = 0; band < 10; ++band)
-    store.push_back({kNames[2 + band], true,
+    store.push_back({kStoreNames[2 + band], true,
                      std::to_wstring(boost ? state.bands[band] : kOrdinaryBands[band])});
   return store;
 }

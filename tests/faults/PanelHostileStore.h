@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
+#include "tests/panel/PanelStore.h"
+#include "tests/support/DriverRequests.h"
 
 namespace faults {
 
@@ -50,7 +51,7 @@ ParsedState ParsedFor(const HostileCase &c);
 
 // The push of that state (what the tray sends, and the control panel on a
 // click that changes nothing) and the store after the control panel's apply.
-std::vector<panel_test::Request> PushFor(const ParsedState &state);
+std::vector<testsupport::DriverRequest> PushFor(const ParsedState &state);
 panel_test::Store StoreAfterApply(const HostileCase &c, const ParsedState &state);
 
 // The levels the band graph shows for the state: the band value less 4, in

@@ -16,12 +16,21 @@
 #include <string>
 #include <vector>
 #include "PanelFaultSupport.h"
-#include "PanelHarness.h"
 #include "PanelHostileStore.h"
-#include "tests/tray/TrayTestSupport.h"
+#include "StandinClient.h"
+#include "tests/panel/PanelInput.h"
+#include "tests/panel/PanelProcess.h"
+#include "tests/panel/PanelStore.h"
+#include "tests/panel/ScreenReading.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/RegistryValues.h"
+#include "tests/support/ScreenCapture.h"
+#include "tests/support/UserStore.h"
+#include "tests/tray/TrayProcess.h"
 
 using namespace panel_test;
 using namespace faults;
+using namespace testsupport;
 
 namespace {
 
@@ -38,16 +47,7 @@ struct Figures {
 
 // The raw type and bytes of a stored value; false when it is missing.
 bool RawValue(const std::wstring &name, DWORD &type, std::vector<unsigned char> &data) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Vocaro", 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return false;
-  DWORD size = 0;
-  bool ok = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS;
-  data.assign(size, 0);
-  if (ok && size > 0)
-    ok = RegQueryValueExW(key, name.c_str(), nullptr, &type, data.data(), &size) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  return ok;
+  return ReadRegistryValue(HKEY_CURRENT_USER, kUserStorePath, name.c_str(), type, data);
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ TEST_CASE("hostile stored data: the control panel opens, draws within its widget
 
   // The picture of an ordinary start, to compare the graph's surroundings with.
   const HostileCase ordinary = {"ordinary", {}};
-  Capture reference;
+  ScreenCapture reference;
   {
     WriteCase(ordinary);
-    PanelRun panel;
+    PanelProcess panel;
     REQUIRE(panel.Start());
     REQUIRE(panel.WaitForWindow());
     BringToTop(panel.Window());
@@ -79,7 +79,7 @@ TEST_CASE("hostile stored data: the control panel opens, draws within its widget
     WriteCase(c);
     REQUIRE(standin::ClearLog() == L"");
 
-    PanelRun panel;
+    PanelProcess panel;
     REQUIRE(panel.Start());
     if (!panel.WaitForWindow()) {
       ++(panel.Running() ? figures.hangs : figures.crashes);
@@ -90,7 +90,7 @@ TEST_CASE("hostile stored data: the control panel opens, draws within its widget
 
     const std::vector<int> levels = GraphShown(parsed);
     CHECK(WaitForGraph(panel.Window(), levels) == levels);
-    Capture capture;
+    ScreenCapture capture;
     REQUIRE(capture.Take(panel.Window()));
     long differing = 0;
     if (!SameOutside(reference, capture, right, kGraphBand, &differing)) ++figures.drawnOutside;
@@ -101,13 +101,13 @@ TEST_CASE("hostile stored data: the control panel opens, draws within its widget
     // A click on the graph changes nothing and pushes the whole state.
     const Point at = GraphPoint();
     Click(panel.Canvas(), at.x, at.y);
-    const std::vector<StandinRequest> log = WaitForPush();
-    const std::vector<Request> push = PushFor(parsed);
-    CHECK(DescribeLog(log) == DescribeRequests(push));
+    const std::vector<DriverRequest> log = WaitForPush();
+    const std::vector<DriverRequest> push = PushFor(parsed);
+    CHECK(DescribeRequests(log) == DescribeRequests(push));
     const Store stored = ReadStore();
     const Store expected = StoreAfterApply(c, parsed);
     CHECK(DescribeStore(stored) == DescribeStore(expected));
-    if (!LogEquals(log, push) || DescribeStore(stored) != DescribeStore(expected)) ++figures.lost;
+    if (log != push || DescribeStore(stored) != DescribeStore(expected)) ++figures.lost;
 
     if (!panel.Running()) {
       ++figures.crashes;
@@ -135,10 +135,10 @@ TEST_CASE("hostile stored data: the tray pushes what the store reads and leaves 
 
     traytest::TrayProcess tray;
     REQUIRE(tray.Started());
-    const std::vector<StandinRequest> log = WaitForPush();
-    const std::vector<Request> push = PushFor(ParsedFor(c));
-    CHECK(DescribeLog(log) == DescribeRequests(push));
-    bool same = LogEquals(log, push);
+    const std::vector<DriverRequest> log = WaitForPush();
+    const std::vector<DriverRequest> push = PushFor(ParsedFor(c));
+    CHECK(DescribeRequests(log) == DescribeRequests(push));
+    bool same = log == push;
     for (const auto &v : c.values) {
       DWORD type = 0;
       std::vector<unsigned char> data;

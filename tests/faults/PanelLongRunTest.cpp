@@ -14,10 +14,16 @@
 #include <string>
 #include <vector>
 #include "PanelFaultSupport.h"
-#include "PanelHarness.h"
+#include "StandinClient.h"
+#include "tests/panel/PanelInput.h"
+#include "tests/panel/PanelProcess.h"
+#include "tests/panel/PanelStore.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/ScreenCapture.h"
 
 using namespace panel_test;
 using namespace faults;
+using namespace testsupport;
 
 namespace {
 
@@ -46,7 +52,7 @@ ResourceCounts SettledCounts(HANDLE process, DWORD pid) {
 }
 
 // The emblem's 80 x 80 pixels at (20, h - 100): which frame shows.
-uint32_t EmblemSignature(const Capture &capture) {
+uint32_t EmblemSignature(const ScreenCapture &capture) {
   uint32_t hash = 2166136261u;
   const int top = capture.Height() - 100;
   for (int y = top; y < top + 80 && y < capture.Height(); y += 4)
@@ -61,8 +67,8 @@ int Number(const Store &store, const wchar_t *name, int fallback) {
 }
 
 // The push that the stored state means (the panel writes plain decimal texts).
-std::vector<Request> PushFor(const Store &store) {
-  std::vector<Request> push;
+std::vector<DriverRequest> PushFor(const Store &store) {
+  std::vector<DriverRequest> push;
   const bool boost = Number(store, L"Enable", 0) == 1;
   const bool surround = Number(store, L"Surround", 0) != 0;
   if (boost) {
@@ -96,7 +102,7 @@ TEST_CASE("a long run: no leak per paint, per tick or per click") {
   REQUIRE(standin::Plug() == L"");
   ResetStore({L"Enable=1", L"Surround=0"});
 
-  PanelRun panel;
+  PanelProcess panel;
   REQUIRE(panel.Start());
   REQUIRE(panel.WaitForWindow());
   BringToTop(panel.Window());
@@ -106,11 +112,11 @@ TEST_CASE("a long run: no leak per paint, per tick or per click") {
     REQUIRE(standin::ClearLog() == L"");
     const Point at = ClickAt(clicks++);
     Click(panel.Canvas(), at.x, at.y);
-    const std::vector<StandinRequest> log = WaitForPush();
-    const std::vector<Request> expected = PushFor(ReadStore());
-    if (!LogEquals(log, expected)) {
+    const std::vector<DriverRequest> log = WaitForPush();
+    const std::vector<DriverRequest> expected = PushFor(ReadStore());
+    if (log != expected) {
       ++badPushes;
-      MESSAGE("click " << clicks << ": pushed " << DescribeLog(log) << " for the store "
+      MESSAGE("click " << clicks << ": pushed " << DescribeRequests(log) << " for the store "
                        << DescribeStore(ReadStore()));
     }
   };
@@ -144,7 +150,7 @@ TEST_CASE("a long run: no leak per paint, per tick or per click") {
       if (c.privateBytes > peak.privateBytes) peak.privateBytes = c.privateBytes;
       nextCount += 10000;
     }
-    Capture capture;
+    ScreenCapture capture;
     if (capture.Take(panel.Window())) {
       const uint32_t frame = EmblemSignature(capture);
       if (samples++ > 0 && frame != lastFrame) ++frameChanges;

@@ -11,12 +11,17 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
 #include "RuntimeSupport.h"
 #include "core/EqPreset.h"
 #include "resources/tray/TrayResourceIds.h"
+#include "tests/panel/PanelInput.h"
+#include "tests/panel/PanelProcess.h"
+#include "tests/panel/PanelStore.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/MessageBoxes.h"
 #include "tests/support/Poll.h"
-#include "tests/tray/TrayTestSupport.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/tray/TrayProcess.h"
 
 namespace {
 
@@ -132,13 +137,13 @@ bool WaitForActivations(unsigned count, DWORD milliseconds = 5000) {
 bool ChooseInTrayMenu(HWND callback, UINT command) {
   SetCursorPos(400, 300);
   traytest::PostCallback(callback, WM_RBUTTONDOWN);
-  HWND menu = traytest::WaitForMenu();
+  HWND menu = testsupport::WaitForMenu();
   if (menu == nullptr) return false;
   if (command == ID_ENABLE_BOOST)
-    traytest::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_RETURN});
+    testsupport::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_RETURN});
   else
-    traytest::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
-  return traytest::WaitForNoMenu();
+    testsupport::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+  return testsupport::WaitForNoMenu();
 }
 
 void Click(HWND canvas, panel_test::Point at) { panel_test::Click(canvas, at.x, at.y); }
@@ -196,7 +201,7 @@ TEST_CASE("the panel and the tray write at the same time: every value read is wh
   REQUIRE(standin::ClearLog() == L"");
   traytest::TrayProcess tray;
   REQUIRE(traytest::WaitForIcon(tray, true));
-  traytest::WaitForPush();
+  testsupport::WaitForPush();
   HWND trayDialog = tray.Dialog();
   HWND callback = tray.CallbackWindow();
   panel_test::PanelProcess panel;
@@ -234,7 +239,7 @@ TEST_CASE("the panel and the tray write at the same time: every value read is wh
       ++lostPushes;
       expected = Activations();
     }
-    if (panel_test::FindMessageBox() != nullptr) sawMessage = true;
+    if (testsupport::FindMessageBox(panel_test::kMessageCaption) != nullptr) sawMessage = true;
   }
   sampler.Stop();
   MESSAGE("concurrent writes: " << rounds << " rounds (" << menuRounds << " through the menu), "

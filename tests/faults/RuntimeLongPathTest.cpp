@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 #include "RuntimeSupport.h"
+#include "tests/support/DriverRequests.h"
 #include "tests/support/Poll.h"
-#include "tests/tray/TrayTestSupport.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tray/TrayProcess.h"
 
 namespace {
 
@@ -24,7 +28,7 @@ std::wstring Extended(const std::wstring &path) { return L"\\\\?\\" + path; }
 class LongFolder {
  public:
   explicit LongFolder(size_t length) {
-    const std::wstring base = traytest::MakeTempFolder(L"vocaro-long");
+    const std::wstring base = testsupport::MakeTempFolder(L"vocaro-long");
     if (base.empty() || base.size() + 2 > length) return;
     root_ = base;
     std::wstring folder = base;
@@ -50,7 +54,7 @@ class LongFolder {
   // Copies a program of the build's bin folder here under `name`.
   bool Add(const wchar_t *program, const std::wstring &name) {
     const std::wstring to = path_ + L"\\" + name;
-    if (!CopyFileW(Extended(traytest::ProgramFolder() + L"\\" + program).c_str(),
+    if (!CopyFileW(Extended(testsupport::ThisProgramFolder() + L"\\" + program).c_str(),
                    Extended(to).c_str(), FALSE))
       return false;
     files_.push_back(to);
@@ -70,9 +74,9 @@ HWND FindStandinPanel() {
 bool ChooseSettings(HWND callback) {
   SetCursorPos(400, 300);
   traytest::PostCallback(callback, WM_RBUTTONDOWN);
-  HWND menu = traytest::WaitForMenu();
+  HWND menu = testsupport::WaitForMenu();
   if (menu == nullptr) return false;
-  traytest::PressKeys(menu, {VK_DOWN, VK_RETURN});
+  testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
   return true;
 }
 
@@ -139,7 +143,7 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
     REQUIRE(tray.Started());
     // Started from there, it watches and pushes as anywhere else.
     REQUIRE(traytest::WaitForIcon(tray, true));
-    CHECK_FALSE(traytest::WaitForPush().empty());
+    CHECK_FALSE(testsupport::WaitForPush().empty());
     HWND callback = tray.CallbackWindow();
 
     REQUIRE(ChooseSettings(callback));
@@ -155,7 +159,7 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
       CHECK(faults::Responsive(callback, 2000));
       PostMessageW(panel, WM_CLOSE, 0, 0);
     }
-    CHECK(traytest::WaitForNoMenu());
+    CHECK(testsupport::WaitForNoMenu());
     const bool answers = testsupport::WaitFor([&] { return faults::Responsive(callback); }, 10000);
     if (!answers) ++hangs;
     CHECK(answers);
@@ -164,10 +168,10 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
     // The menu still opens, and the watch still follows the device.
     SetCursorPos(420, 310);
     traytest::PostCallback(callback, WM_RBUTTONDOWN);
-    HWND menu = traytest::WaitForMenu();
+    HWND menu = testsupport::WaitForMenu();
     CHECK(menu != nullptr);
-    if (menu != nullptr) traytest::PressKeys(menu, {VK_ESCAPE});
-    CHECK(traytest::WaitForNoMenu());
+    if (menu != nullptr) testsupport::PressKeys(menu, {VK_ESCAPE});
+    CHECK(testsupport::WaitForNoMenu());
     REQUIRE(standin::Unplug() == L"");
     CHECK(traytest::WaitForIcon(tray, false));
     REQUIRE(standin::Plug() == L"");

@@ -12,9 +12,13 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
 #include "RuntimeSupport.h"
-#include "tests/tray/TrayTestSupport.h"
+#include "tests/panel/PanelProcess.h"
+#include "tests/panel/PanelStore.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/tray/TrayProcess.h"
 
 using faults::ProcessCounts;
 
@@ -58,7 +62,7 @@ struct IconChange {
 class IconSampler {
  public:
   explicit IconSampler(HWND callback) : callback_(callback) {
-    last_ = traytest::IconShown(callback_);
+    last_ = testsupport::IconShown(callback_);
     thread_.Start([this] { Loop(); });
   }
   ~IconSampler() { Stop(); }
@@ -77,11 +81,11 @@ class IconSampler {
     initial_ = last_;
     DWORD before = GetTickCount();
     while (!thread_.Stopping()) {
-      const bool shown = traytest::IconShown(callback_);
+      const bool shown = testsupport::IconShown(callback_);
       const DWORD seen = GetTickCount();
       if (shown != last_) changes_.push_back({before, seen, shown});
       last_ = shown;
-      if (panel_test::FindMessageBox() != nullptr) sawMessage_ = true;
+      if (testsupport::FindMessageBox(panel_test::kMessageCaption) != nullptr) sawMessage_ = true;
       before = seen;
       Sleep(5);
     }
@@ -117,19 +121,17 @@ class ClockMap {
 // other request counts as bad, except the start of a push at the very end of
 // the log: the log may be read while the tray is sending it.
 void CountPushes(const std::vector<StandinRequest> &log, Cycle &cycle) {
-  const std::vector<panel_test::Request> push = {
-      panel_test::SetEqualizer(kPianoValues), panel_test::SetSurroundLevel(),
-      panel_test::SetEffects(0xC), panel_test::Activate()};
+  const std::vector<testsupport::DriverRequest> push = {
+      testsupport::SetEqualizer(kPianoValues), testsupport::SetSurroundLevel(),
+      testsupport::SetEffects(0xC), testsupport::Activate()};
+  const std::vector<testsupport::DriverRequest> requests = testsupport::RequestsIn(log);
   size_t i = 0;
-  while (i < log.size()) {
-    const size_t left = log.size() - i;
-    if (left < push.size() &&
-        panel_test::LogEquals(std::vector<StandinRequest>(log.begin() + i, log.end()),
-                              std::vector<panel_test::Request>(push.begin(), push.begin() + left)))
+  while (i < requests.size()) {
+    const size_t left = requests.size() - i;
+    if (left < push.size() && std::equal(requests.begin() + i, requests.end(), push.begin()))
       break;
-    if (i + push.size() <= log.size() &&
-        panel_test::LogEquals(std::vector<StandinRequest>(log.begin() + i, log.begin() + i + push.size()),
-                              push)) {
+    if (i + push.size() <= requests.size() &&
+        std::equal(push.begin(), push.end(), requests.begin() + i)) {
       ++cycle.pushes;
       i += push.size();
     } else {
@@ -250,7 +252,7 @@ void RunCycles(bool withPanel) {
   REQUIRE(standin::Plug() == L"");
   CHECK(traytest::WaitForIcon(tray, true, kDeadline));
   Cycle last;
-  CountPushes(panel_test::WaitForPush(kDeadline), last);
+  CountPushes(testsupport::WaitForPushLog(kDeadline), last);
   CHECK(last.pushes == 1);
   CHECK(last.badPushes == 0);
 

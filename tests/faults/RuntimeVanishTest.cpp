@@ -11,14 +11,20 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
 #include "RuntimeSupport.h"
-#include "tests/support/Poll.h"
-#include "tests/tray/TrayTestSupport.h"
 #include "resources/tray/TrayResourceIds.h"
+#include "tests/panel/PanelInput.h"
+#include "tests/panel/PanelProcess.h"
+#include "tests/panel/PanelStore.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PopupMenus.h"
+#include "tests/tray/TrayProcess.h"
 
 using faults::HeldDevice;
-using panel_test::Request;
+using testsupport::DriverRequest;
 
 namespace {
 
@@ -55,11 +61,11 @@ std::vector<std::wstring> Assignments(const wchar_t *enable, const wchar_t *surr
 
 // The log equals `expected`, the first `accepted` taken by the driver and the
 // rest refused.
-bool LogMatches(const std::vector<StandinRequest> &log, const std::vector<Request> &expected,
-                size_t accepted) {
+bool LogMatches(const std::vector<StandinRequest> &log,
+                const std::vector<DriverRequest> &expected, size_t accepted) {
   if (log.size() != expected.size()) return false;
   for (size_t i = 0; i < log.size(); ++i) {
-    const Request &e = expected[i];
+    const DriverRequest &e = expected[i];
     if (log[i].code != e.code || log[i].size != e.bytes.size()) return false;
     if (log[i].accepted != (i < accepted ? 1u : 0u)) return false;
     if (!e.bytes.empty() && std::memcmp(log[i].data, e.bytes.data(), e.bytes.size()) != 0)
@@ -103,9 +109,9 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
   traytest::EndRunningTrays();
   REQUIRE(standin::Plug() == L"");
   REQUIRE(standin::SetReject(false) == L"");
-  const std::vector<Request> rockPush = {panel_test::SetEqualizer(kRockValues),
-                                         panel_test::SetSurroundLevel(),
-                                         panel_test::SetEffects(0xC), panel_test::Activate()};
+  const std::vector<DriverRequest> rockPush = {testsupport::SetEqualizer(kRockValues),
+                                               testsupport::SetSurroundLevel(),
+                                               testsupport::SetEffects(0xC), testsupport::Activate()};
   for (const Mode &mode : kModes) {
     for (unsigned n = 0; n < rockPush.size(); ++n) {
       CAPTURE(std::string(mode.name));
@@ -133,7 +139,7 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
       if (mode.code == STANDIN_FAIL_REJECT) {
         // Still there and still answering: the device opens, the requests fail.
         CHECK_FALSE(panel.WaitForExit(1500));
-        CHECK(panel_test::FindMessageBox() == nullptr);
+        CHECK(testsupport::FindMessageBox(panel_test::kMessageCaption) == nullptr);
         if (!faults::Responsive(panel.Window())) ++figures.hangs;
         CHECK(faults::Responsive(panel.Window()));
         REQUIRE(standin::SetReject(false) == L"");
@@ -143,8 +149,8 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
         const std::vector<StandinRequest> next = WaitForRequests(device, 4);
         CAPTURE(faults::DescribeLog(next));
         CHECK(LogMatches(next,
-                         {panel_test::SetEqualizer(kJazzValues), panel_test::SetSurroundLevel(),
-                          panel_test::SetEffects(0xC), panel_test::Activate()},
+                         {testsupport::SetEqualizer(kJazzValues), testsupport::SetSurroundLevel(),
+                          testsupport::SetEffects(0xC), testsupport::Activate()},
                          4));
         CheckStore(panel_test::ExpectedStore(Assignments(L"1", L"1", kJazzValues), {}));
         CHECK(panel.Close());
@@ -153,7 +159,8 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
         bool sawMessage = false;
         const bool ended = testsupport::WaitFor(
             [&] {
-              if (panel_test::FindMessageBox() != nullptr) sawMessage = true;
+              if (testsupport::FindMessageBox(panel_test::kMessageCaption) != nullptr)
+                sawMessage = true;
               return !panel.Running();
             },
             5000);
@@ -168,7 +175,7 @@ TEST_CASE("the control panel's push fails at every position; the next click carr
         REQUIRE(again.Start());
         REQUIRE(again.WaitForWindow());
         panel_test::Click(again.Canvas(), panel_test::GraphPoint().x, panel_test::GraphPoint().y);
-        const std::vector<StandinRequest> next = panel_test::WaitForPush();
+        const std::vector<StandinRequest> next = testsupport::WaitForPushLog();
         CAPTURE(faults::DescribeLog(next));
         CHECK(LogMatches(next, rockPush, 4));
         CheckStore(panel_test::ExpectedStore(rock, {}));
@@ -188,12 +195,12 @@ struct Switches {
 };
 
 // The push of the tray's device watch for the stored state.
-std::vector<Request> WatchPush(const Switches &s, const std::vector<int> &values) {
-  std::vector<Request> push;
-  if (s.boost) push.push_back(panel_test::SetEqualizer(values));
-  if (s.surround) push.push_back(panel_test::SetSurroundLevel());
-  push.push_back(panel_test::SetEffects((s.boost ? 0x4u : 0u) | (s.surround ? 0x8u : 0u)));
-  push.push_back(panel_test::Activate());
+std::vector<DriverRequest> WatchPush(const Switches &s, const std::vector<int> &values) {
+  std::vector<DriverRequest> push;
+  if (s.boost) push.push_back(testsupport::SetEqualizer(values));
+  if (s.surround) push.push_back(testsupport::SetSurroundLevel());
+  push.push_back(testsupport::SetEffects((s.boost ? 0x4u : 0u) | (s.surround ? 0x8u : 0u)));
+  push.push_back(testsupport::Activate());
   return push;
 }
 
@@ -208,7 +215,7 @@ void CheckPushOnReturn(traytest::TrayProcess &tray, const Switches &stored, bool
   CHECK(traytest::WaitForIcon(tray, false));
   REQUIRE(standin::Plug() == L"");  // the driver starts with an empty log
   CHECK(traytest::WaitForIcon(tray, true));
-  const std::vector<StandinRequest> push = panel_test::WaitForPush();
+  const std::vector<StandinRequest> push = testsupport::WaitForPushLog();
   CAPTURE(faults::DescribeLog(push));
   CHECK(LogMatches(push, WatchPush(stored, kPianoValues), WatchPush(stored, kPianoValues).size()));
 }
@@ -230,7 +237,7 @@ TEST_CASE("the tray's menu push fails at every position; the push on the device'
   REQUIRE(standin::ClearLog() == L"");
   traytest::TrayProcess tray;
   REQUIRE(traytest::WaitForIcon(tray, true));
-  traytest::WaitForPush();
+  testsupport::WaitForPush();
   HWND callback = tray.CallbackWindow();
 
   int round = 0;
@@ -246,23 +253,23 @@ TEST_CASE("the tray's menu push fails at every position; the push on the device'
 
       SetCursorPos(400, 300);
       traytest::PostCallback(callback, WM_RBUTTONDOWN);
-      HWND menu = traytest::WaitForMenu();
+      HWND menu = testsupport::WaitForMenu();
       REQUIRE(menu != nullptr);
       if (chooseBoost) {
-        traytest::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_RETURN});
+        testsupport::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_RETURN});
         stored.boost = !stored.boost;
       } else {
-        traytest::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+        testsupport::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
         stored.surround = !stored.surround;
       }
-      const std::vector<Request> menuPush = {
-          panel_test::SetSurroundLevel(),
-          panel_test::SetEffects((stored.boost ? 0x4u : 0u) | (stored.surround ? 0x8u : 0u)),
-          panel_test::Activate()};
+      const std::vector<DriverRequest> menuPush = {
+          testsupport::SetSurroundLevel(),
+          testsupport::SetEffects((stored.boost ? 0x4u : 0u) | (stored.surround ? 0x8u : 0u)),
+          testsupport::Activate()};
       const std::vector<StandinRequest> log = WaitForRequests(device, menuPush.size());
       CAPTURE(faults::DescribeLog(log));
       CHECK(LogMatches(log, menuPush, n));
-      CHECK(traytest::WaitForNoMenu());
+      CHECK(testsupport::WaitForNoMenu());
       // The switched value was stored before the push; nothing else changed.
       CheckStore(panel_test::ExpectedStore(TrayAssignments(stored), {}));
       CheckTrayAlive(tray);
@@ -284,8 +291,8 @@ TEST_CASE("the tray's push on the device's appearance fails at every position; t
   REQUIRE(standin::ClearLog() == L"");
   traytest::TrayProcess tray;
   REQUIRE(traytest::WaitForIcon(tray, true));
-  traytest::WaitForPush();
-  const std::vector<Request> push = WatchPush(stored, kPianoValues);
+  testsupport::WaitForPush();
+  const std::vector<DriverRequest> push = WatchPush(stored, kPianoValues);
 
   for (const Mode &mode : kModes) {
     for (unsigned n = 0; n < push.size(); ++n) {
@@ -314,7 +321,7 @@ TEST_CASE("the tray's push on the device's appearance fails at every position; t
       CheckTrayAlive(tray);
       if (mode.code == STANDIN_FAIL_REJECT) {
         // The device still opens: the tray keeps its icon and pushes no more.
-        CHECK(traytest::IconShown(tray.CallbackWindow()));
+        CHECK(testsupport::IconShown(tray.CallbackWindow()));
         CHECK_FALSE(testsupport::WaitFor(
             [&] {
               std::vector<StandinRequest> now;

@@ -3,12 +3,12 @@
 # broken skin.
 add_library(panel_fault_support STATIC PanelFaultSupport.cpp)
 target_include_directories(panel_fault_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(panel_fault_support PUBLIC panel_test_support faults_process_counts
-                      vocaro_test_support psapi gdi32 user32)
+target_link_libraries(panel_fault_support PUBLIC faults_process_counts vocaro_test_support psapi
+                      gdi32 user32)
 
 # The short form; scripts/faults-long runs the same program for ten minutes.
-vocaro_test(faults_panel_long_run_test SOURCES PanelLongRunTest.cpp LIBS panel_fault_support
-            TIMEOUT 300)
+vocaro_test(faults_panel_long_run_test SOURCES PanelLongRunTest.cpp
+            LIBS panel_fault_support panel_test_support TIMEOUT 300)
 add_dependencies(faults_panel_long_run_test VocaroCPL VocaroDriver VocaroDevice)
 
 # Hostile data in every value of the store, read by the control panel and the
@@ -16,7 +16,7 @@ add_dependencies(faults_panel_long_run_test VocaroCPL VocaroDriver VocaroDevice)
 # each kind alone.
 vocaro_test(faults_panel_hostile_store_test
   SOURCES PanelHostileStoreTest.cpp PanelHostileStore.cpp
-  LIBS panel_fault_support tray_test_support
+  LIBS panel_fault_support panel_test_support tray_test_support
   TIMEOUT 900)
 add_dependencies(faults_panel_hostile_store_test VocaroCPL VocaroTray VocaroDriver VocaroDevice)
 
@@ -35,7 +35,7 @@ target_link_options(VocaroCPL_brokenskin PRIVATE -municode)
 target_link_libraries(VocaroCPL_brokenskin PRIVATE vocaro_panel)
 
 vocaro_test(faults_panel_broken_skin_test SOURCES PanelBrokenSkinTest.cpp
-            LIBS panel_fault_support TIMEOUT 300)
+            LIBS panel_fault_support panel_test_support TIMEOUT 300)
 add_dependencies(faults_panel_broken_skin_test VocaroCPL_brokenskin VocaroDriver VocaroDevice)
 
 # GDI+ objects per paint and per click, counted in the test's own process:

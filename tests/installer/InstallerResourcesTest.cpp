@@ -14,10 +14,16 @@
 #include "InstallerRun.h"
 #include "WideText.h"
 #include "tests/support/DataFileModule.h"
+#include "tests/support/IconGroup.h"
 #include "tests/support/ResourceReader.h"
+#include "tests/support/VersionRecord.h"
 
 using testsupport::DataFileModule;
+using testsupport::IconGroup;
+using testsupport::IconGroupEntry;
+using testsupport::ReadIconGroup;
 using testsupport::ResourceReader;
+using testsupport::VersionRecord;
 
 namespace {
 
@@ -121,20 +127,13 @@ TEST_CASE("icon group 128 holds the four images of the application icon") {
   REQUIRE(installer.Get() != nullptr);
   std::vector<unsigned char> group = installer.Bytes(RT_GROUP_ICON, MAKEINTRESOURCEW(128));
   REQUIRE(group.size() >= 6);
-  ResourceReader r{group};
-  r.Take<WORD>();
-  CHECK(r.Take<WORD>() == 1);  // icons
-  const WORD count = r.Take<WORD>();
-  REQUIRE(count == 4);
+  const IconGroup icons = ReadIconGroup(group);
+  CHECK(icons.type == 1);  // icons
+  REQUIRE(icons.count == 4);
   std::vector<std::pair<int, int>> images;  // size, bits
-  for (WORD i = 0; i < count; ++i) {
-    const BYTE width = r.Take<BYTE>();
-    r.at += 5;
-    const WORD bits = r.Take<WORD>();
-    r.Take<DWORD>();
-    const WORD id = r.Take<WORD>();
-    images.push_back({width == 0 ? 256 : width, bits});
-    CHECK_FALSE(installer.Bytes(RT_ICON, MAKEINTRESOURCEW(id)).empty());
+  for (const IconGroupEntry &image : icons.entries) {
+    images.push_back({image.width, image.bits});
+    CHECK_FALSE(installer.Bytes(RT_ICON, MAKEINTRESOURCEW(image.id)).empty());
   }
   std::sort(images.begin(), images.end());
   CHECK(images == std::vector<std::pair<int, int>>{{16, 24}, {32, 24}, {32, 32}, {48, 32}});
@@ -156,25 +155,21 @@ TEST_CASE("bitmap 129 is the 80 x 80 logo at 24 bits") {
 }
 
 TEST_CASE("the version record: 1.0.5.305 and the installer's texts, 0x0409 and code page 1200") {
-  const std::wstring path = InstallerPath();
-  DWORD unused = 0;
-  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &unused);
-  REQUIRE(size > 0);
-  std::vector<unsigned char> info(size);
-  REQUIRE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+  const VersionRecord record(InstallerPath());
+  REQUIRE(record.Size() > 0);
+  REQUIRE(record.Read());
 
-  VS_FIXEDFILEINFO *fixed = nullptr;
-  UINT length = 0;
-  REQUIRE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));
+  const VS_FIXEDFILEINFO *fixed = record.Fixed();
+  REQUIRE(fixed != nullptr);
   CHECK(fixed->dwFileVersionMS == 0x00010000u);
   CHECK(fixed->dwFileVersionLS == ((5u << 16) | 305u));
   CHECK(fixed->dwProductVersionMS == 0x00010000u);
   CHECK(fixed->dwProductVersionLS == ((5u << 16) | 305u));
   CHECK(fixed->dwFileType == DWORD(VFT_APP));
 
-  WORD *translation = nullptr;
-  REQUIRE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
-                         reinterpret_cast<void **>(&translation), &length));
+  UINT length = 0;
+  const WORD *translation = record.Translation(&length);
+  REQUIRE(translation != nullptr);
   REQUIRE(length == 4);
   CHECK(translation[0] == 0x0409);
   CHECK(translation[1] == 1200);
@@ -190,10 +185,10 @@ TEST_CASE("the version record: 1.0.5.305 and the installer's texts, 0x0409 and c
   };
   for (const Text &t : texts) {
     CAPTURE(std::wstring(t.name));
-    wchar_t *value = nullptr;
-    std::wstring key = std::wstring(L"\\StringFileInfo\\040904b0\\") + t.name;
-    REQUIRE(VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void **>(&value), &length));
-    CHECK(std::wstring(value) == t.value);
+    bool found = false;
+    const std::wstring value = record.Text(L"040904b0", t.name, &found);
+    REQUIRE(found);
+    CHECK(value == t.value);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "PanelInput.h"
 #include "PanelProcess.h"
 #include "PanelStore.h"
+#include "PresetCurves.h"
 #include "ScreenReading.h"
 #include "StandinClient.h"
 #include "tests/support/DriverRequests.h"
@@ -36,24 +37,8 @@ struct Case {
   std::vector<Step> steps;
 };
 
-std::vector<std::wstring> Bands(const std::vector<int> &values) {
-  std::vector<std::wstring> list;
-  for (size_t i = 0; i < values.size(); ++i)
-    list.push_back(L"Baud" + std::to_wstring(i) + L"=" + std::to_wstring(values[i]));
-  return list;
-}
-
-std::vector<std::wstring> Join(std::vector<std::wstring> a, const std::vector<std::wstring> &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-const std::vector<int> kFlat = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const std::vector<int> kRock = {3, 2, 1, 0, -1, -1, 0, 1, 2, 3};
 const std::vector<int> kDance = {2, 4, 2, 0, 1, 2, 3, 2, 1, 0};
-const std::vector<int> kRockValues = {7, 6, 5, 4, 3, 3, 4, 5, 6, 7};
 const std::vector<int> kDanceValues = {6, 8, 6, 4, 5, 6, 7, 6, 5, 4};
-const std::vector<int> kFours = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 const std::vector<int> kMixedValues = {2, 3, 4, 5, 6, 7, 8, 4, 2, 8};
 const std::vector<int> kMixedLevels = {-2, -1, 0, 1, 2, 3, 4, 0, -2, 4};
 

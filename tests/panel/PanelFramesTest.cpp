@@ -16,11 +16,14 @@
 // of every step is written there as a PNG.
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-#include "PanelHarness.h"
+#include "PanelInput.h"
+#include "PanelStore.h"
+#include "StandinClient.h"
 #include "panel/ControlPanelDialog.h"
 #include "panel/WidgetIds.h"
 #include "resources/panel/PanelResourceIds.h"

@@ -16,7 +16,7 @@ HWND FindDialogOf(DWORD processId) {
   return testsupport::FindTopLevelWindow(processId, {kDialogCaption, nullptr, false});
 }
 
-bool PanelProcess::Start() { return process_.Start(L"VocaroCPL.exe"); }
+bool PanelProcess::Start() { return process_.Start(program_); }
 
 bool PanelProcess::WaitForWindow(DWORD milliseconds) {
   window_ = process_.WaitForWindow({kDialogCaption, nullptr, true}, milliseconds);

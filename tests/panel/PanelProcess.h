@@ -1,8 +1,11 @@
 // tests/panel/PanelProcess.h
-// One run of the real VocaroCPL.exe, started from the build's bin folder and
-// found by its main dialog's caption, with the canvas inside it.
+// One run of the real VocaroCPL.exe (or a test build of it, such as
+// VocaroCPL_brokenskin.exe), started from the build's bin folder as a
+// shortcut starts it and found by its main dialog's caption, with the canvas
+// inside it.
 #pragma once
 #include <windows.h>
+#include <string>
 #include "tests/support/Process.h"
 
 namespace panel_test {
@@ -16,6 +19,8 @@ HWND FindDialogOf(DWORD processId);
 // The destructor ends a run that is still going.
 class PanelProcess {
  public:
+  explicit PanelProcess(const wchar_t *program = L"VocaroCPL.exe") : program_(program) {}
+
   bool Start();
   // Waits until this process shows the main dialog; sets Window() and Canvas().
   bool WaitForWindow(DWORD milliseconds = 10000);
@@ -23,12 +28,15 @@ class PanelProcess {
   bool Running() const { return process_.Running(); }
   DWORD ExitCode() const { return process_.ExitCode(); }
   DWORD Id() const { return process_.Id(); }
+  // Borrowed: valid while this run lives.
+  HANDLE Process() const { return process_.Handle(); }
   HWND Window() const { return window_; }
   HWND Canvas() const { return canvas_; }
   // Closes the dialog by its close box (WM_CLOSE) and waits for the end.
   bool Close(DWORD milliseconds = 10000) { return process_.Close(window_, milliseconds); }
 
  private:
+  std::wstring program_;
   testsupport::Process process_;
   HWND window_ = nullptr;
   HWND canvas_ = nullptr;

@@ -11,6 +11,18 @@ const wchar_t *const kStoreNames[12] = {L"Enable", L"Surround", L"Baud0", L"Baud
                                         L"Baud2",  L"Baud3",    L"Baud4", L"Baud5",
                                         L"Baud6",  L"Baud7",    L"Baud8", L"Baud9"};
 
+std::vector<std::wstring> Bands(const std::vector<int> &values) {
+  std::vector<std::wstring> list;
+  for (size_t i = 0; i < values.size(); ++i)
+    list.push_back(L"Baud" + std::to_wstring(i) + L"=" + std::to_wstring(values[i]));
+  return list;
+}
+
+std::vector<std::wstring> Join(std::vector<std::wstring> a, const std::vector<std::wstring> &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 void ResetStore(const std::vector<std::wstring> &assignments) {
   testsupport::DeleteStore();
   for (const std::wstring &a : assignments) {

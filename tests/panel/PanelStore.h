@@ -15,6 +15,11 @@ struct StoredValue {
 using Store = std::vector<StoredValue>;
 extern const wchar_t *const kStoreNames[12];  // Enable, Surround, Baud0..Baud9
 
+// "Baud0=v0" to "Baud9=v9": the band values as assignments.
+std::vector<std::wstring> Bands(const std::vector<int> &values);
+// The assignments of `a`, then those of `b`.
+std::vector<std::wstring> Join(std::vector<std::wstring> a, const std::vector<std::wstring> &b);
+
 // Deletes the key, then writes the given name=text pairs ("Enable=1") as
 // REG_SZ values; with none the key stays deleted.
 void ResetStore(const std::vector<std::wstring> &assignments);

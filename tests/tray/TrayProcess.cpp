@@ -31,8 +31,10 @@ TrayWindows FindTrayWindows(DWORD processId) {
   return windows;
 }
 
+int EndRunningTrays() { return testsupport::EndProcessesNamed(kTrayProgram, L"#32770"); }
+
 TrayProcess::TrayProcess(const std::wstring &program, bool endRunning) {
-  if (endRunning) testsupport::EndProcessesNamed(kTrayProgram, L"#32770");
+  if (endRunning) EndRunningTrays();
   testsupport::StartOptions options;
   options.inProgramFolder = false;
   options.quotePath = false;

@@ -18,6 +18,10 @@ struct TrayWindows {
 };
 TrayWindows FindTrayWindows(DWORD processId);
 
+// Ends every running VocaroTray (WM_CLOSE to its host dialog, at last
+// TerminateProcess); the number there was.
+int EndRunningTrays();
+
 // One tray per session: the constructor ends a tray left by someone else
 // first, unless `endRunning` is false. The tray starts with the test's
 // working folder and its bare path as the command line.

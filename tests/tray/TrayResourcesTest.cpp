@@ -4,44 +4,24 @@
 // manifest.
 #include <doctest/doctest.h>
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 #include "tests/support/DataFileModule.h"
+#include "tests/support/IconGroup.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ResourceReader.h"
+#include "tests/support/VersionRecord.h"
 
 namespace {
 
 using testsupport::DataFileModule;
+using testsupport::IconGroup;
+using testsupport::IconGroupEntry;
+using testsupport::ReadIconGroup;
+using testsupport::ResourceReader;
+using testsupport::VersionRecord;
 
 std::wstring TrayPath() { return testsupport::BesideThisProgram(L"VocaroTray.exe"); }
-
-struct Reader {
-  const std::vector<unsigned char> &bytes;
-  size_t at = 0;
-  template <typename T>
-  T Take() {
-    T value{};
-    if (at + sizeof value <= bytes.size()) std::memcpy(&value, &bytes[at], sizeof value);
-    at += sizeof value;
-    return value;
-  }
-  std::wstring Text() {
-    std::wstring text;
-    for (wchar_t c; (c = Take<wchar_t>()) != 0 && at <= bytes.size();) text += c;
-    return text;
-  }
-};
-
-std::wstring VersionText(const std::vector<unsigned char> &info, const wchar_t *name) {
-  std::wstring path = std::wstring(L"\\StringFileInfo\\040404b0\\") + name;
-  wchar_t *value = nullptr;
-  UINT length = 0;
-  if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void **>(&value), &length)) {
-    return L"<missing>";
-  }
-  return value;
-}
 
 }  // namespace
 
@@ -50,7 +30,7 @@ TEST_CASE("template 102 is an extended dialog template, hidden host of 5 x 5 uni
   REQUIRE(tray.Get() != nullptr);
   std::vector<unsigned char> bytes = tray.Bytes(RT_DIALOG, MAKEINTRESOURCEW(102));
   REQUIRE(bytes.size() > 26);
-  Reader r{bytes};
+  ResourceReader r{bytes};
   CHECK(r.Take<WORD>() == 1);        // dlgVer
   CHECK(r.Take<WORD>() == 0xFFFF);   // signature: the extended form
   CHECK(r.Take<DWORD>() == 0u);      // helpID
@@ -98,23 +78,11 @@ TEST_CASE("icon group 128 holds the four images, icon 1 is there, no manifest") 
   DataFileModule tray(TrayPath());
   std::vector<unsigned char> group = tray.Bytes(RT_GROUP_ICON, MAKEINTRESOURCEW(128));
   REQUIRE(group.size() >= 6);
-  Reader r{group};
-  r.Take<WORD>();
-  CHECK(r.Take<WORD>() == 1);  // icons
-  const WORD count = r.Take<WORD>();
-  CHECK(count == 4);
+  const IconGroup icons = ReadIconGroup(group);
+  CHECK(icons.type == 1);  // icons
+  CHECK(icons.count == 4);
   std::vector<std::pair<int, int>> images;  // size, bits
-  for (WORD i = 0; i < count; ++i) {
-    const BYTE width = r.Take<BYTE>();
-    r.Take<BYTE>();
-    r.Take<BYTE>();
-    r.Take<BYTE>();
-    r.Take<WORD>();
-    const WORD bits = r.Take<WORD>();
-    r.Take<DWORD>();
-    r.Take<WORD>();
-    images.push_back({width == 0 ? 256 : width, bits});
-  }
+  for (const IconGroupEntry &image : icons.entries) images.push_back({image.width, image.bits});
   const std::vector<std::pair<int, int>> expected = {{32, 24}, {16, 24}, {48, 32}, {32, 32}};
   for (const auto &image : expected) {
     CAPTURE(image.first);
@@ -126,24 +94,20 @@ TEST_CASE("icon group 128 holds the four images, icon 1 is there, no manifest") 
 }
 
 TEST_CASE("the version record carries the tray's texts in language 0x0404, code page 1200") {
-  const std::wstring path = TrayPath();
-  DWORD unused = 0;
-  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &unused);
-  REQUIRE(size > 0);
-  std::vector<unsigned char> info(size);
-  REQUIRE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+  const VersionRecord record(TrayPath());
+  REQUIRE(record.Size() > 0);
+  REQUIRE(record.Read());
 
-  VS_FIXEDFILEINFO *fixed = nullptr;
-  UINT length = 0;
-  REQUIRE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));
+  const VS_FIXEDFILEINFO *fixed = record.Fixed();
+  REQUIRE(fixed != nullptr);
   CHECK(fixed->dwFileVersionMS == 0x00010000u);
   CHECK(fixed->dwFileVersionLS == 0x00050131u);  // 5.305
   CHECK(fixed->dwProductVersionMS == 0x00010000u);
   CHECK(fixed->dwProductVersionLS == 0x00050131u);
 
-  WORD *translation = nullptr;
-  REQUIRE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
-                         reinterpret_cast<void **>(&translation), &length));
+  UINT length = 0;
+  const WORD *translation = record.Translation(&length);
+  REQUIRE(translation != nullptr);
   REQUIRE(length >= 4);
   CHECK(translation[0] == 0x0404);
   CHECK(translation[1] == 1200);
@@ -163,6 +127,6 @@ TEST_CASE("the version record carries the tray's texts in language 0x0404, code 
   };
   for (const Text &t : texts) {
     CAPTURE(std::string(t.name, t.name + wcslen(t.name)));
-    CHECK(VersionText(info, t.name) == t.value);
+    CHECK(record.Text(L"040404b0", t.name) == t.value);
   }
 }
