@@ -14,19 +14,10 @@ import zipfile
 
 sys.dont_write_bytecode = True  # nothing written into the sources
 import pe_image  # noqa: E402
+from checks import Checks  # noqa: E402
 
 release, source, epoch = sys.argv[1], sys.argv[2], int(sys.argv[3])
-failures = []
-passed = 0
-
-
-def check(condition: bool, what: str) -> None:
-    global passed
-    if condition:
-        passed += 1
-    else:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
+check = Checks("release")
 
 
 def read(name: str) -> bytes:
@@ -95,5 +86,4 @@ with zipfile.ZipFile(release.rstrip("/") + ".zip") as archive:
         if not e.filename.endswith("/"):
             check(archive.read(e) == read(e.filename[len(top):]), f"{e.filename} differs from the folder")
 
-print(f"release: {passed} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+check.finish()

@@ -13,19 +13,10 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the sources
 import pe_image  # noqa: E402
+from checks import Checks  # noqa: E402
 
 release, bin_dir, stage, certificate, source = sys.argv[1:6]
-failures = []
-passed = 0
-
-
-def check(condition: bool, what: str) -> None:
-    global passed
-    if condition:
-        passed += 1
-    else:
-        failures.append(what)
-        print("FAIL:", what, file=sys.stderr)
+check = Checks("signatures")
 
 
 def verifies(path: str, anchor: str = certificate) -> bool:
@@ -135,5 +126,4 @@ with tempfile.TemporaryDirectory() as work:
     check(verifies(forged, other), "the forged file does not verify against its own certificate")
     check(not verifies(forged), "a file signed by another key verifies against the publisher's")
 
-print(f"signatures: {passed} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+check.finish()
