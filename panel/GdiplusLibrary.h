@@ -4,13 +4,15 @@
 // be, a message that says what to install instead of the loader's failure.
 #pragma once
 #include <windows.h>
+#include <string>
 
 // The control panel's exit code when GDI+ cannot be loaded: the system's
 // "module not found".
 constexpr int kExitNoGdiplus = ERROR_MOD_NOT_FOUND;
 
-// The message's text (its caption is ApplyFailureCaption, "VocaroCPL").
-extern const wchar_t GdiplusMissingText[];
+// The message's text, naming `systemFolder` (GetSystemDirectoryW's) as where
+// gdiplus.dll goes. Its caption is ApplyFailureCaption, "VocaroCPL".
+std::wstring GdiplusMissingText(const std::wstring &systemFolder);
 constexpr UINT GdiplusMissingStyle = MB_OK | MB_ICONERROR;
 
 // Loads gdiplus.dll for the rest of the process. True when it is loaded;
