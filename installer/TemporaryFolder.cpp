@@ -19,9 +19,9 @@ bool IsFolder(const wchar_t *path) {
 // Opens the folder just made as itself (a reparse point there is opened, not
 // followed), shared for reading and writing only: while the handle is held
 // nobody can rename or delete the folder, so its path keeps leading to it.
-// Without delete access of its own, so that others may still list it
-// (FindFirstFileW does not share deleting). Null when it cannot be opened or
-// is no plain folder: what was made has been replaced.
+// It asks no delete access itself, so that the folder can still be listed:
+// FindFirstFileW opens it without delete sharing. Null when it cannot be
+// opened or is no plain folder: what was made has been replaced.
 KernelHandle OpenMadeFolder(const wchar_t *path) {
   KernelHandle folder(CreateFileW(
       path, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
