@@ -29,9 +29,8 @@ namespace {
 // While the object lives, Wine loads no gdiplus.dll into VocaroCPL.exe: the
 // per-program DLL overrides (the key DllOverrides under
 // HKCU\Software\Wine\AppDefaults\VocaroCPL.exe) give gdiplus an empty load
-// order. (WINEDLLOVERRIDES set in this program's environment would not reach
-// the tray's child: Wine takes its WINE variables from the Unix environment a
-// program was started with.)
+// order. Only the control panel meets a Windows 2000 without GDI+: the tray
+// starts it as it would on Windows, with nothing changed in its environment.
 class GdiplusSwitchedOffForPanel {
  public:
   GdiplusSwitchedOffForPanel() {
