@@ -1,13 +1,16 @@
 // tests/installer/DeploymentSupport.cpp
 #include "DeploymentSupport.h"
 
+#include <initializer_list>
 #include "core/FileSearch.h"
 #include "core/KernelHandle.h"
+#include "InstallState.h"
 #include "InstallerRun.h"
 #include "installer/InstallLog.h"
 #include "installer/UninstallEntry.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FolderTree.h"
+#include "tests/support/ProcessSnapshot.h"
 #include "tests/support/RegistryValues.h"
 #include "tests/support/TopLevelWindows.h"
 
@@ -132,6 +135,40 @@ std::vector<std::wstring> PendingDeletions() {
 
 void ClearPendingDeletions() {
   DeleteRegistryValue(HKEY_LOCAL_MACHINE, kSessionManager, kPendingValue);
+}
+
+std::wstring PendingLines() {
+  std::wstring lines;
+  for (const std::wstring &path : PendingDeletions())
+    lines += L"Deleted at the next restart: " + path + L"\r\n";
+  return lines;
+}
+
+std::wstring PackageLeftovers(const std::wstring &log) {
+  std::wstring left;
+  if (FileExists(InstallFolder())) left += L"the install folder\n";
+  std::wstring entry;
+  if (ReadStartupEntry(entry)) left += L"the start entry\n";
+  if (ReadUninstallEntry().exists) left += L"the Programs and Features entry\n";
+  for (const wchar_t *program : {L"VocaroTray.exe", L"VocaroCPL.exe"})
+    if (!ProcessIdsNamed(program).empty()) left += std::wstring(program) + L" running\n";
+  const std::vector<std::wstring> pending = PendingDeletions();
+  wchar_t temp[MAX_PATH];
+  const DWORD n = GetTempPathW(MAX_PATH, temp);
+  const std::wstring prefix = std::wstring(temp, n > 0 && n < MAX_PATH ? n : 0) + L"VocaroUninstall-";
+  const bool expected = pending.size() == 2 && pending[1].compare(0, prefix.size(), prefix) == 0 &&
+                        pending[0] == pending[1] + L"\\VocaroInstaller.exe";
+  if (!expected) {
+    left += L"waiting for the restart:";
+    for (const std::wstring &path : pending) left += L" " + path;
+    left += L"\n";
+  } else {
+    if (log.find(PendingLines()) == std::wstring::npos) left += L"the log names no pending deletion\n";
+    if (!DeleteFileW(pending[0].c_str()) || !RemoveDirectoryW(pending[1].c_str()))
+      left += L"the moved copy cannot be deleted\n";
+  }
+  ClearPendingDeletions();
+  return left;
 }
 
 WatchedRun RunWatched(const std::wstring &commandLine, DWORD ms) {

@@ -30,6 +30,16 @@ std::wstring ExpectedLog(const std::wstring &statusLines, int exitCode);
 // with no new name), in order; and their removal from that list.
 std::vector<std::wstring> PendingDeletions();
 void ClearPendingDeletions();
+// The log lines that name them: "Deleted at the next restart: <path>".
+std::wstring PendingLines();
+
+// What an uninstall left of the package, one line each; empty when nothing:
+// the install folder, the start entry, the Programs and Features entry, the
+// two programs running, and deletions waiting for the restart other than
+// exactly the uninstaller's copy moved into a folder of its own under the
+// temporary folder and that folder, which the log names. The copy and its
+// folder are then deleted (the run has ended) and the list cleared.
+std::wstring PackageLeftovers(const std::wstring &log);
 
 // A run of a whole command line (CreateProcessW, as a deployment tool starts
 // it): its exit code, and whether any window of it became visible meanwhile.

@@ -55,12 +55,6 @@ std::wstring LogText(const wchar_t *name) {
   return text;
 }
 
-std::wstring TempFolder() {
-  wchar_t temp[MAX_PATH];
-  DWORD n = GetTempPathW(MAX_PATH, temp);
-  return n > 0 && n < MAX_PATH ? std::wstring(temp, n - 1) : L"";
-}
-
 // A fresh machine with the headsets attached, the log folder made, and
 // nothing waiting for a restart; the same again when it goes.
 struct CleanMachine {
@@ -78,36 +72,6 @@ struct CleanMachine {
     standin::RegisterHeadsets();
   }
 };
-
-// Nothing of the package is left: folder, start entry, Programs and Features
-// entry, programs; the deletions waiting for the restart are exactly the
-// uninstaller's copy moved out into a folder of its own under the temporary
-// folder, and that folder. Deletes those two itself (the run has ended).
-void CheckNothingLeft(const std::wstring &log) {
-  CHECK_FALSE(FileExists(InstallFolder()));
-  std::wstring entry;
-  CHECK_FALSE(ReadStartupEntry(entry));
-  CHECK_FALSE(ReadUninstallEntry().exists);
-  CHECK(ProcessIdsNamed(L"VocaroTray.exe").empty());
-  CHECK(ProcessIdsNamed(L"VocaroCPL.exe").empty());
-  const std::vector<std::wstring> pending = PendingDeletions();
-  REQUIRE(pending.size() == 2);
-  const std::wstring folder = pending[1];
-  CHECK(folder.find(TempFolder() + L"\\VocaroUninstall-") == 0);
-  CHECK(pending[0] == folder + L"\\VocaroInstaller.exe");
-  CHECK(log.find(L"Deleted at the next restart: " + pending[0] + L"\r\n"
-                 L"Deleted at the next restart: " + folder + L"\r\n") != std::wstring::npos);
-  CHECK(DeleteFileW(pending[0].c_str()));
-  CHECK(RemoveDirectoryW(folder.c_str()));
-  ClearPendingDeletions();
-}
-
-std::wstring PendingLines() {
-  std::wstring lines;
-  for (const std::wstring &path : PendingDeletions())
-    lines += L"Deleted at the next restart: " + path + L"\r\n";
-  return lines;
-}
 
 }  // namespace
 
@@ -187,7 +151,7 @@ TEST_CASE("quiet: install, install again, uninstall through QuietUninstallString
   CHECK_FALSE(run.windowSeen);
   const std::wstring log = LogText(L"3.log");
   CHECK(log == ExpectedLog(CheckLines(true, true) + L"Installing .... \r\n" + PendingLines(), 0));
-  CheckNothingLeft(log);
+  CHECK(PackageLeftovers(log) == L"");
 
   // Nothing installed: 1605, nothing done.
   run = RunWatched(copy.Command(L"/uninstall /quiet /log C:\\vocaro-deploy-logs\\4.log"));
@@ -243,7 +207,7 @@ TEST_CASE("shown: /install runs by itself and logs its status box; UninstallStri
     CHECK(run.ExitCode() == 0);
     const std::wstring log = LogText(L"u.log");
     CHECK(log == ExpectedLog(box.log + PendingLines(), 0));
-    CheckNothingLeft(log);
+    CHECK(PackageLeftovers(log) == L"");
   }
 }
 
