@@ -20,7 +20,7 @@ int DumpPackageFile(HMODULE library, int id, const wchar_t *destination);
 // fails. Nonzero on success.
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage);
 // The same with the library given, and the certificate's folder made under
-// temporaryParent (the user's temporary folder when null).
+// temporaryParent (TemporaryParent() when null).
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage,
                    HMODULE library, const wchar_t *temporaryParent);
 
