@@ -11,6 +11,4 @@ void NoteSetupResult(int result) {
   if (result == SETUP_RESTART) g_restartNeeded = true;
 }
 
-void NoteRestartNeeded() { g_restartNeeded = true; }
-
 bool RestartNeeded() { return g_restartNeeded; }

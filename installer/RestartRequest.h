@@ -6,5 +6,4 @@
 
 // Notes a step result: SETUP_RESTART marks the run as needing a restart.
 void NoteSetupResult(int result);
-void NoteRestartNeeded();
 bool RestartNeeded();

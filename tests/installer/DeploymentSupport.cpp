@@ -13,6 +13,7 @@
 #include "tests/support/ProcessSnapshot.h"
 #include "tests/support/RegistryValues.h"
 #include "tests/support/TopLevelWindows.h"
+#include "tests/support/VersionRecord.h"
 
 using namespace testsupport;
 
@@ -55,10 +56,12 @@ UninstallEntryValues ReadUninstallEntry() {
 std::wstring EntryDifferences(const UninstallEntryValues &entry, const std::wstring &installFolder) {
   if (!entry.exists) return L"no entry\n";
   const std::wstring copy = installFolder + L"VocaroInstaller.exe";
+  // The version and the company as the installer's version record has them.
+  const VersionRecord record(copy);
   const std::map<std::wstring, std::wstring> texts = {
       {L"DisplayName", L"Vocaro"},
-      {L"DisplayVersion", L"1.0.5.305"},
-      {L"Publisher", L"orvan"},
+      {L"DisplayVersion", record.Text(L"040904b0", L"FileVersion")},
+      {L"Publisher", record.Text(L"040904b0", L"CompanyName")},
       {L"InstallLocation", installFolder},
       {L"DisplayIcon", installFolder + L"VocaroCPL.exe"},
       {L"UninstallString", L"\"" + copy + L"\" /uninstall"},

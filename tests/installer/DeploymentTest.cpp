@@ -4,12 +4,14 @@
 // QuietUninstallString and one that finds nothing; a shown /install that
 // runs by itself and writes the log its status box shows, and the uninstall
 // through the entry's UninstallString; a close while it works; a failing
-// step; an uninstaller copy that cannot move out and needs the restart.
+// step; an uninstaller copy that cannot move out and needs the restart; a
+// driver update after which Windows asks for a restart (a stand-in newdev.dll).
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <string>
 #include <vector>
 #include "DeploymentSupport.h"
+#include "EnvironmentOverride.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
 #include "StandinClient.h"
@@ -21,6 +23,8 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/FolderTree.h"
 #include "tests/support/Poll.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/RegistryValues.h"
 #include "tests/support/ProcessSnapshot.h"
 #include "tests/support/RunKey.h"
 
@@ -73,12 +77,49 @@ struct CleanMachine {
   }
 };
 
+// The system folder's newdev.dll replaced by the stand-in that reports a
+// restart after every driver update, and Wine told to load that file for
+// the installer instead of its built-in one (Wine's per-program DLL
+// overrides; WINEDLLOVERRIDES set by a Windows program does not reach the
+// programs it starts). Wine's file and settings come back when this goes.
+class RestartingNewdev {
+ public:
+  RestartingNewdev() {
+    wchar_t system[MAX_PATH];
+    const UINT n = GetSystemDirectoryW(system, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return;
+    file_ = std::wstring(system) + L"\\newdev.dll";
+    saved_ = file_ + L".saved";
+    const std::wstring standin = testsupport::InBuildFolder(L"standin\\newdev\\newdev.dll");
+    moved_ = MoveFileExW(file_.c_str(), saved_.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    placed_ = moved_ && CopyFileW(standin.c_str(), file_.c_str(), FALSE) != 0 &&
+              testsupport::WriteRegistryText(HKEY_CURRENT_USER, kOverrides, L"newdev", L"native");
+  }
+  ~RestartingNewdev() {
+    testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, kProgramSettings);
+    if (!moved_) return;
+    DeleteFileW(file_.c_str());
+    MoveFileW(saved_.c_str(), file_.c_str());
+  }
+  RestartingNewdev(const RestartingNewdev &) = delete;
+  RestartingNewdev &operator=(const RestartingNewdev &) = delete;
+  bool Placed() const { return placed_; }
+
+ private:
+  static constexpr const wchar_t *kProgramSettings =
+      L"Software\\Wine\\AppDefaults\\VocaroInstaller.exe";
+  static constexpr const wchar_t *kOverrides =
+      L"Software\\Wine\\AppDefaults\\VocaroInstaller.exe\\DllOverrides";
+  std::wstring file_, saved_;
+  bool moved_ = false, placed_ = false;
+};
+
 }  // namespace
 
-TEST_CASE("/? and command-line errors: the usage in a box, or in the log when quiet; 0 or 87") {
+TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in the log; 0 or 87") {
   struct Case {
-    const wchar_t *arguments;
-    bool quiet;                // no box: the usage goes to the log
+    const wchar_t *arguments;  // a log, when given, is run.log of the log folder
+    bool quiet;                // no box
     const wchar_t *firstLine;  // what was wrong, before the usage
     int code;
   };
@@ -86,7 +127,11 @@ TEST_CASE("/? and command-line errors: the usage in a box, or in the log when qu
       {L"/?", false, L"", 0},
       {L"-? /QUIET /log C:\\vocaro-deploy-logs\\run.log", true, L"", 0},
       {L"/bogus", false, L"Unknown argument: /bogus\r\n", 87},
+      {L"/bogus /log C:\\vocaro-deploy-logs\\run.log", false, L"Unknown argument: /bogus\r\n", 87},
+      {L"/install /quiet /bogus /log C:\\vocaro-deploy-logs\\run.log", true,
+       L"Unknown argument: /bogus\r\n", 87},
       {L"/install /log", false, L"/log needs a file name.\r\n", 87},
+      {L"/quiet", true, L"/quiet goes with /install or /uninstall.\r\n", 87},
       {L"/quiet /log C:\\vocaro-deploy-logs\\run.log", true,
        L"/quiet goes with /install or /uninstall.\r\n", 87},
       {L"/install /uninstall /quiet /log C:\\vocaro-deploy-logs\\run.log", true,
@@ -98,13 +143,12 @@ TEST_CASE("/? and command-line errors: the usage in a box, or in the log when qu
   for (const Case &c : cases) {
     CAPTURE(std::wstring(c.arguments));
     const std::wstring usage = std::wstring(c.firstLine) + kInstallerUsage;
+    const bool logged = std::wstring(c.arguments).find(L"run.log") != std::wstring::npos;
     if (c.quiet) {
       const WatchedRun run = RunWatched(copy.Command(c.arguments), 20000);
       REQUIRE(run.ended);
       CHECK(run.exitCode == DWORD(c.code));
       CHECK_FALSE(run.windowSeen);
-      CHECK(LogText(L"run.log") == ExpectedLog(usage, c.code));
-      DeleteFileW(LogPath(L"run.log").c_str());
     } else {
       InstallerRun run(kRunFolder, InstallerRun::AlreadyThere, c.arguments);
       InstallerRun::Box box;
@@ -114,6 +158,8 @@ TEST_CASE("/? and command-line errors: the usage in a box, or in the log when qu
       CHECK(run.ExitCode() == DWORD(c.code));
       CHECK_FALSE(run.WaitDialog(0));
     }
+    if (logged) CHECK(LogText(L"run.log") == ExpectedLog(usage, c.code));
+    CHECK(DeleteFileW(LogPath(L"run.log").c_str()) == logged);
   }
   CHECK_FALSE(FileExists(InstallFolder()));
 }
@@ -248,12 +294,11 @@ TEST_CASE("an uninstaller copy that cannot move out waits for the restart with i
   const UninstallEntryValues entry = ReadUninstallEntry();
   auto quiet = entry.texts.find(L"QuietUninstallString");
   REQUIRE(quiet != entry.texts.end());
-  // No temporary folder to move into: the uninstaller's TMP names none.
-  wchar_t saved[MAX_PATH] = {};
-  const DWORD had = GetEnvironmentVariableW(L"TMP", saved, MAX_PATH);
-  SetEnvironmentVariableW(L"TMP", L"C:\\vocaro-no-such-folder");
-  run = RunWatched(quiet->second + L" /log C:\\vocaro-deploy-logs\\restart.log");
-  SetEnvironmentVariableW(L"TMP", had > 0 && had < MAX_PATH ? saved : nullptr);
+  {
+    // No temporary folder to move into: the uninstaller's TMP names none.
+    const EnvironmentOverride noTemp(L"TMP", L"C:\\vocaro-no-such-folder");
+    run = RunWatched(quiet->second + L" /log C:\\vocaro-deploy-logs\\restart.log");
+  }
   REQUIRE(run.ended);
   CHECK(run.exitCode == 3010);
   const std::wstring folder = InstallFolder().substr(0, InstallFolder().size() - 1);
@@ -266,4 +311,35 @@ TEST_CASE("an uninstaller copy that cannot move out waits for the restart with i
   CHECK_FALSE(ReadUninstallEntry().exists);
   std::wstring value;
   CHECK_FALSE(ReadStartupEntry(value));
+}
+
+TEST_CASE("a driver update that asks for a restart: 3010, quiet or clicked; the box says success") {
+  CleanMachine machine;
+  RestartingNewdev newdev;
+  REQUIRE(newdev.Placed());
+  {
+    ShippedCopy copy(kRunFolder);
+    REQUIRE(copy.Placed());
+    const WatchedRun run =
+        RunWatched(copy.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\update.log"));
+    REQUIRE(run.ended);
+    CHECK(run.exitCode == 3010);
+    CHECK(LogText(L"update.log") == ExpectedLog(CheckLines(false, true) + InstallLines(), 3010));
+    CHECK(EntryDifferences(ReadUninstallEntry(), InstallFolder()) == L"");
+  }
+  ClearInstallation();
+  {
+    // The interactive installer, clicked: the user sees the success box only.
+    InstallerRun run(kRunFolder);
+    std::vector<InstallerSnapshot> seen;
+    REQUIRE(run.WaitReady(seen));
+    REQUIRE(run.ButtonText() == L"Install");
+    run.Click();
+    InstallerRun::Box box;
+    REQUIRE(run.WaitMessageBox(box, 90000));
+    CHECK(box.text == kDone);
+    CHECK(box.log == CheckLines(false, true) + InstallLines());
+    REQUIRE(run.WaitExit());
+    CHECK(run.ExitCode() == 3010);
+  }
 }
