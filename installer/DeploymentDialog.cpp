@@ -18,15 +18,8 @@ void DeploymentDialog::AppendPlain(const wchar_t *text) {
 }
 
 bool DeploymentDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
-  // The modal loop shows a dialog after its first timer message, whatever its
-  // template says: a quiet run refuses every show.
-  if (message == WM_WINDOWPOSCHANGING && quiet_) {
-    WINDOWPOS *position = reinterpret_cast<WINDOWPOS *>(lParam);
-    if ((position->flags & SWP_SHOWWINDOW) != 0) {
-      position->flags &= ~SWP_SHOWWINDOW;
-      position->flags |= SWP_NOACTIVATE;
-    }
-  }
+  // A quiet run refuses every show.
+  if (message == WM_WINDOWPOSCHANGING && quiet_) RefuseShow(lParam);
   return InstallerDialog::OnMessage(message, wParam, lParam, result);
 }
 
