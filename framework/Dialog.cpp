@@ -68,6 +68,13 @@ void Dialog::OnOK() { EndDialog(IDOK); }
 
 void Dialog::OnCancel() { EndDialog(IDCANCEL); }
 
+void Dialog::RefuseShow(LPARAM windowPos) {
+  WINDOWPOS *position = reinterpret_cast<WINDOWPOS *>(windowPos);
+  if (!position || (position->flags & SWP_SHOWWINDOW) == 0) return;
+  position->flags &= ~SWP_SHOWWINDOW;
+  position->flags |= SWP_NOACTIVATE;
+}
+
 bool Dialog::PaintMinimisedIcon(HICON icon) {
   if (!IsMinimised()) return false;
   PaintDc dc(Handle());

@@ -43,6 +43,10 @@ class Dialog : public Window {
   // background and draws `icon` centred in the client area; true then.
   // Otherwise false, and painting is left to the default.
   bool PaintMinimisedIcon(HICON icon);
+  // For a dialog that must stay hidden: the modal loop shows a dialog after
+  // its first timer message, whatever its template says. Given the WINDOWPOS
+  // of a WM_WINDOWPOSCHANGING, takes the show (and the activation) out of it.
+  static void RefuseShow(LPARAM windowPos);
 
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
   // A dialog's default: not handled, so the system's dialog procedure runs.

@@ -6,6 +6,7 @@
 #include "core/LoadedModule.h"
 #include "core/TextConversion.h"
 #include "installer/AnsiText.h"
+#include "installer/RestartRequest.h"
 #include "installer/SetupMatch.h"
 #include "installer/SetupTypes.h"
 #include "installer/SystemLibrary.h"
@@ -58,8 +59,9 @@ int InstallDriver(const wchar_t *infPath, bool deviceFound) {
   // the function wants the INF on its distribution media, never in the
   // system's INF folder (Wine then looks for Vocaro.sys there, for ever).
   // A failed update or a restart request leaves the step successful: Windows
-  // picks the driver from the store when the device is attached.
+  // picks the driver from the store when the device is attached. A restart
+  // request goes to the exit code only.
   if (deviceFound)
-    for (const wchar_t *id : kSupportedHardwareIds) UpdateDriver(id, infPath);
+    for (const wchar_t *id : kSupportedHardwareIds) NoteSetupResult(UpdateDriver(id, infPath));
   return 1;
 }

@@ -1,14 +1,12 @@
 // installer/InstallerApp.cpp
 #include "installer/InstallerApp.h"
 
-#include "installer/InstallerDialog.h"
+#include "installer/CommandLine.h"
+#include "installer/Deployment.h"
 
 // The framework has registered the common control classes (the progress bar)
 // before this runs. No message loop follows the dialog.
 bool InstallerApp::InitInstance() {
-  InstallerDialog dialog;
-  SetMainWindow(&dialog);
-  dialog.DoModal();
-  SetMainWindow(nullptr);
+  exitCode_ = RunDeployment(ParseCommandLine(ProcessArguments()));
   return false;
 }

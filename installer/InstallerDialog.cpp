@@ -103,6 +103,7 @@ void InstallerDialog::OnCheckTick() {
   SetDlgItemTextW(Handle(), ID_ACTION_BUTTON,
                   messages.Text(installed ? MsgUninstall : MsgInstall).c_str());
   EnableWindow(Item(ID_ACTION_BUTTON), TRUE);
+  OnChecksEnded();
 }
 
 bool InstallerDialog::RunCheckStep(int number) {
@@ -152,6 +153,7 @@ void InstallerDialog::OnOperationTick() {
   ++step;
   SetProgress(step * kProgressPerStep);
   if (closing_) return;
+  if (succeeded) OnStepSucceeded(step - 1);
   if (step < 3 && succeeded) SetTimer(OperationTimer, 500);
   if (!succeeded) {
     ShowMessage(MsgOperationFailed, MB_ICONEXCLAMATION);

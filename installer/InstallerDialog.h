@@ -46,16 +46,27 @@ class InstallerDialog : public framework::Dialog, public SetupHost {
   void OnOK() override;
   void OnCancel() override;
 
+  // What a dialog built on this one may add to the flow, each a no-op here:
+  // when the checks have ended with the button enabled; when operation step
+  // `number` (0 to 2) has succeeded and the flow goes on.
+  virtual void OnChecksEnded() {}
+  virtual void OnStepSucceeded(int number) { (void)number; }
+  // Shows one of the messages in a message box owned by the dialog.
+  virtual void ShowMessage(InstallerMessageId id, UINT icon);
+  // The click on button 1001: starts the operation the button names.
+  void OnActionClicked();
+  bool PackageInstalled() const { return installed != 0; }
+  const PackageLayout &Layout() const { return layout; }
+  const InstallerMessages &Messages() const { return messages; }
+
  private:
   void OnCheckTick();
   void OnOperationTick();
-  void OnActionClicked();
   // Runs check step 1 to 3; false when the check phase ends here.
   bool RunCheckStep(int number);
   int RunOperationStep(int number);
   void SetProgress(int position);
   int Progress() const;
-  void ShowMessage(InstallerMessageId id, UINT icon);
 
   std::wstring log;
   framework::SubclassedControl whitePanel;  // 1004

@@ -4,6 +4,7 @@
 #include "installer/DeviceRemoval.h"
 #include "installer/ItemProperty.h"
 #include "installer/PackageRemoval.h"
+#include "installer/RestartRequest.h"
 #include "installer/SetupHost.h"
 #include "installer/SetupMatch.h"
 
@@ -17,7 +18,9 @@ void VisitDevice(SetupHost &host, const SetupItem &item) {
   if (!host.OperationStarted()) return;
   SetupContext context = {nullptr, &host};
   DeviceInfoSet own;
-  if (OpenDeviceByInstanceId(id, &context, own) == SETUP_SUCCESS) RemoveDevices(own.Get());
+  // A restart request goes to the exit code only.
+  if (OpenDeviceByInstanceId(id, &context, own) == SETUP_SUCCESS)
+    NoteSetupResult(RemoveDevices(own.Get()));
 }
 
 void VisitInf(SetupHost &host, const SetupItem &item) {

@@ -23,4 +23,7 @@
 #define VOCARO_VERSION_TEXT VOCARO_VERSION_DOTTED(VOCARO_VERSION_NUMBERS)
 #define VOCARO_VERSION_LIST_TEXT VOCARO_VERSION_STRING(VOCARO_VERSION_NUMBERS)
 
+// The publisher, as the driver package's provider and the certificate name it.
+#define VOCARO_COMPANY_TEXT "orvan"
+
 #endif

@@ -40,15 +40,8 @@ TrayHostDialog::TrayHostDialog()
 TrayHostDialog::~TrayHostDialog() = default;
 
 bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
-  // The modal loop shows a dialog after its first timer message, whatever its
-  // template says; once hidden, the host refuses every later show.
-  if (message == WM_WINDOWPOSCHANGING && keptHidden_) {
-    WINDOWPOS *position = reinterpret_cast<WINDOWPOS *>(lParam);
-    if ((position->flags & SWP_SHOWWINDOW) != 0) {
-      position->flags &= ~SWP_SHOWWINDOW;
-      position->flags |= SWP_NOACTIVATE;
-    }
-  }
+  // Once hidden, the host refuses every later show.
+  if (message == WM_WINDOWPOSCHANGING && keptHidden_) RefuseShow(lParam);
   if (message == WM_COMMAND && holdingCommands_) {
     Post(message, wParam, lParam);
     result = 0;

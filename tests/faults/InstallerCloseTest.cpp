@@ -2,7 +2,7 @@
 // the click, before the first step, and while the first step writes the
 // package (on Windows 2000/XP that step also waits three seconds for the
 // certificate tool). The step that runs finishes, no later step starts, no box
-// holds the program, and nothing else on the machine changes. Built for the
+// holds the program, it exits with 1602, and nothing else on the machine changes. Built for the
 // Windows 7 prefix and, with INSTALLER_TEST_XP, for the Windows XP one.
 #include <doctest/doctest.h>
 #include <windows.h>
@@ -84,6 +84,7 @@ TEST_CASE("a close right behind the click ends the program before the first step
     run.Click();
     run.Close();
     CHECK(run.WaitExit(20000));  // no box holds it
+    CHECK(run.ExitCode() == 1602);  // closed before the operation ended
     CHECK(StrayFiles(folder.Path()).empty());
   }
   CHECK(Differences(before, ReadMachineState(InstallFolder())) == L"");
@@ -106,6 +107,7 @@ TEST_CASE("a close during the first install step lets it finish and starts no la
     REQUIRE(WaitFor([dialog] { return LogShows(dialog, L"Dump : "); }, 20000));
     run.Close();
     CHECK(run.WaitExit(20000));  // no box holds it
+    CHECK(run.ExitCode() == 1602);  // closed before the operation ended
     // The certificate tool and the certificate are gone again: the step ran to its end.
     CHECK(StrayFiles(folder.Path()).empty());
   }

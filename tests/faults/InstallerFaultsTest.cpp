@@ -91,6 +91,7 @@ struct Outcome {
   bool boxShown = false;
   InstallerRun::Box box;
   bool exited = false;
+  DWORD exitCode = STILL_ACTIVE;
 };
 
 Outcome ClickThrough(InstallerRun &run) {
@@ -102,6 +103,7 @@ Outcome ClickThrough(InstallerRun &run) {
   run.Click();
   outcome.boxShown = run.WaitMessageBox(outcome.box, 90000);
   outcome.exited = run.WaitExit(20000);
+  outcome.exitCode = run.ExitCode();
   return outcome;
 }
 
@@ -131,6 +133,7 @@ void CheckFailedAt(const Outcome &outcome, int failedId) {
   CHECK(outcome.box.position == 25);  // no step completed
   CHECK(outcome.box.log == outcome.checks + kInstalling + DumpLines(failedId));
   CHECK(outcome.exited);
+  CHECK(outcome.exitCode == 1603);
 }
 
 }  // namespace
@@ -301,6 +304,7 @@ TEST_CASE("a Program Files path close to 260 characters installs whole or fails 
         CHECK(outcome.button == L"Install");
         REQUIRE(outcome.boxShown);
         CHECK(outcome.box.text == kDone);
+        CHECK(outcome.exitCode == 0);
         for (int id : kPackageIds)
           CHECK(ReadFileText(folder + FileName(id)) == PackageBytes(kLibrary, id));
         CHECK(ReadStartupEntry(entry));
@@ -319,6 +323,7 @@ TEST_CASE("a Program Files path close to 260 characters installs whole or fails 
         REQUIRE(outcome.boxShown);
         CHECK(outcome.box.text == kFailed);
         CHECK(outcome.box.position == 75);
+        CHECK(outcome.exitCode == 1603);
         CHECK(outcome.box.log == outcome.checks + kInstalling + OkLines(105) +
                                      L"Add Starup item Fail!...\r\n");
         for (int id : kPackageIds)
@@ -363,6 +368,7 @@ TEST_CASE("an uninstall with a locked program file finishes; that file and the u
   REQUIRE(outcome.boxShown);
   CHECK(outcome.box.text == kDone);
   CHECK(outcome.box.log == outcome.checks + kInstalling);
+  CHECK(outcome.exitCode == 0);
   // Program files that cannot be deleted stay silently, and so does the folder.
   for (const wchar_t *name : {L"Vocaro_Vista7.inf", L"vocaro.cat", L"Vocaro.sys", L"VocaroCPL.exe"})
     expected.files.erase(name);

@@ -10,7 +10,9 @@
 #include "InstallerRun.h"
 #include "StandinClient.h"
 #include "core/KernelHandle.h"
+#include "installer/UninstallEntry.h"
 #include "tests/support/ProcessSnapshot.h"
+#include "tests/support/RegistryValues.h"
 #include "tests/support/ResourceBytes.h"
 #include "tests/support/RunKey.h"
 
@@ -181,6 +183,9 @@ void ClearInstallation() {
   std::wstring folder = InstallFolder();
   for (bool legacy : {false, true})
     for (const std::wstring &name : PackageFileNames(legacy)) DeleteFileW((folder + name).c_str());
+  // The installer's copy and its Programs and Features entry.
+  DeleteFileW((folder + L"VocaroInstaller.exe").c_str());
+  testsupport::DeleteRegistryTree(HKEY_LOCAL_MACHINE, kUninstallKeyPath);
   RemoveDirectoryW(folder.c_str());
   DeleteStartupEntry();
   for (const wchar_t *name : {L"Vocaro_Vista7", L"QX4410_2000XP"}) {

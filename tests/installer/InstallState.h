@@ -46,5 +46,6 @@ void RemoveCertificateFromMachineStore(const std::vector<unsigned char> &certifi
 std::vector<unsigned char> PackageResource(const wchar_t *library, int id);
 
 // Everything an earlier install or test left: programs stopped, install
-// folder, start entry, the package's INFs in the store (also as oemN.inf).
+// folder with the installer's copy, start entry, Programs and Features entry,
+// the package's INFs in the store (also as oemN.inf).
 void ClearInstallation();

@@ -5,7 +5,10 @@
 // service and the files, on 2000/XP the certificate import; the headset
 // plugged in and the tray's push; the control panel opened from the tray's
 // "Settings" and a click on Boost Volume pushed; a second run that
-// uninstalls and leaves nothing of the package. The XP row runs the
+// uninstalls and leaves nothing of the package; the Programs and Features
+// entry after the install and gone after the uninstall; then the same quietly,
+// as deployment tools run it: /install /quiet /log and the entry's
+// QuietUninstallString, with their exit codes and logs. The XP row runs the
 // installer from read-only media (tests/installer/readonly-media makes them),
 // with TMP and TEMP naming a folder that does not exist.
 #include <doctest/doctest.h>
@@ -15,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "DeploymentSupport.h"
 #include "EnvironmentOverride.h"
 #include "InfStore.h"
 #include "InstallState.h"
@@ -245,6 +249,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
     CHECK(box.position == 100);
     CHECK(box.log == CheckLog(version, false, true) + L"Installing .... \r\n" + DumpLines(version));
     CHECK(run.WaitExit());
+    CHECK(run.ExitCode() == 0);
     // Nothing came beside the installer: its folder holds what was placed.
     CHECK(FolderEntries(runFolder) == SortedInstallerFiles());
   }
@@ -264,6 +269,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   std::wstring entry;
   CHECK(ReadStartupEntry(entry));
   CHECK(entry == L"\"" + folder + L"VocaroTray.exe\"");
+  CHECK(EntryDifferences(ReadUninstallEntry(), folder) == L"");
   CHECK(WaitFor([] { return ProcessIdsNamed(L"VocaroTray.exe").size() == 1; }, 10000));
   const std::vector<DWORD> trays = ProcessIdsNamed(L"VocaroTray.exe");
   const DWORD tray = trays.empty() ? 0 : trays.front();
@@ -331,6 +337,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
     CHECK(box.log ==
           CheckLog(version, true, true) + L"Installing .... \r\nDel : oem9801.inf ...OK");
     CHECK(run.WaitExit());
+    CHECK(run.ExitCode() == 0);
     CHECK(FolderEntries(runFolder) == SortedInstallerFiles());
   }
   // The system removed the INF by its file name: Wine's call leaves the PNF,
@@ -341,6 +348,7 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
     CHECK_FALSE(FileExists(folder + name));
   CHECK_FALSE(FileExists(folder));
   CHECK_FALSE(ReadStartupEntry(entry));
+  CHECK_FALSE(ReadUninstallEntry().exists);
   CHECK(ProcessIdsNamed(L"VocaroTray.exe").empty());
   CHECK(ProcessIdsNamed(L"VocaroCPL.exe").empty());
   for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK_FALSE(DeviceKnown(id));
@@ -350,5 +358,48 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
   if (media.Given())
     for (const std::wstring &file : InstallerFiles())
       DeleteFileW((media.stage + L"\\" + file).c_str());
+  REQUIRE(standin::RegisterHeadsets() == L"");
+}
+
+TEST_CASE("quietly: /install /quiet /log, then the entry's QuietUninstallString with a log") {
+  const VersionCase &version = Version();
+  ClearInstallation();
+  ClearPendingDeletions();
+  REQUIRE(standin::RegisterHeadsets() == L"");
+  const std::wstring folder = InstallFolder();
+  const std::wstring logPath = L"C:\\vocaro-flow-quiet.log";
+  ShippedCopy copy(L"C:\\vocaro-flow-quiet");
+  REQUIRE(copy.Placed());
+
+  WatchedRun run = RunWatched(copy.Command(L"/install /quiet /log " + logPath));
+  REQUIRE(run.ended);
+  CHECK(run.exitCode == 0);
+  CHECK_FALSE(run.windowSeen);
+  std::wstring log;
+  CHECK(ReadLog(logPath, log));
+  CHECK(log == ExpectedLog(CheckLog(version, false, true) + L"Installing .... \r\n" +
+                               DumpLines(version), 0));
+  for (const std::wstring &name : PackageFileNames(version.legacy)) CHECK(FileExists(folder + name));
+  const UninstallEntryValues entry = ReadUninstallEntry();
+  CHECK(EntryDifferences(entry, folder) == L"");
+
+  InfStoreFixture store;
+  store.Add(L"oem9802.inf", AnsiText(PackageResource(Library(version), 101)));
+  auto quiet = entry.texts.find(L"QuietUninstallString");
+  REQUIRE(quiet != entry.texts.end());
+  run = RunWatched(quiet->second + L" /log " + logPath);
+  REQUIRE(run.ended);
+  CHECK(run.exitCode == 0);
+  CHECK_FALSE(run.windowSeen);
+  CHECK(ReadLog(logPath, log));
+  CHECK(log == ExpectedLog(CheckLog(version, true, true) +
+                               L"Installing .... \r\nDel : oem9802.inf ...OK\r\n" + PendingLines(),
+                           0));
+  CHECK(PackageLeftovers(log) == L"");
+  CHECK_FALSE(FileExists(StorePath(L"oem9802.inf")));
+  for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK_FALSE(DeviceKnown(id));
+
+  DeleteFileW(logPath.c_str());
+  ClearInstallation();
   REQUIRE(standin::RegisterHeadsets() == L"");
 }

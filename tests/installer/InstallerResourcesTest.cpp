@@ -179,6 +179,7 @@ TEST_CASE("the version record: 1.0.5.305 and the installer's texts, 0x0409 and c
     const wchar_t *value;
   };
   const Text texts[] = {
+      {L"CompanyName", L"orvan"},
       {L"FileDescription", L"Vocaro Install Tool"}, {L"FileVersion", L"1.0.5.305"},
       {L"InternalName", L"VocaroInstaller"},        {L"OriginalFilename", L"VocaroInstaller.EXE"},
       {L"ProductName", L"Vocaro Install Tool"},     {L"ProductVersion", L"1.0.5.305"},

@@ -34,7 +34,9 @@ const std::vector<std::wstring> &InstallerFiles() {
   return files;
 }
 
-InstallerRun::InstallerRun(const std::wstring &folder, Files files) : folder_(folder) {
+InstallerRun::InstallerRun(const std::wstring &folder, Files files,
+                           const std::wstring &arguments)
+    : folder_(folder) {
   if (files != AlreadyThere) ownsFolder_ = CreateDirectoryW(folder_.c_str(), nullptr) != 0;
   size_t count = files == WithLibraries ? InstallerFiles().size() : files == InstallerOnly ? 1 : 0;
   for (size_t i = 0; i < count; ++i) {
@@ -45,7 +47,9 @@ InstallerRun::InstallerRun(const std::wstring &folder, Files files) : folder_(fo
   }
   // Started as the shell starts it: the quoted path, its own folder as the
   // working folder.
-  process_.Start(folder_ + L"\\VocaroInstaller.exe");
+  StartOptions options;
+  options.arguments = arguments;
+  process_.Start(folder_ + L"\\VocaroInstaller.exe", options);
 }
 
 InstallerRun::~InstallerRun() {

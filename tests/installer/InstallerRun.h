@@ -32,8 +32,9 @@ class InstallerRun {
     AlreadyThere,   // nothing: the folder holds them (read-only media)
   };
   // Copies the files from ShippedFolder() into folder and starts the
-  // installer there.
-  explicit InstallerRun(const std::wstring &folder, Files files = WithLibraries);
+  // installer there, with the arguments after its quoted path.
+  explicit InstallerRun(const std::wstring &folder, Files files = WithLibraries,
+                        const std::wstring &arguments = L"");
   // Closes what the installer still shows, ends it if it runs, and removes
   // the copied files and a folder it made.
   ~InstallerRun();
@@ -74,6 +75,8 @@ class InstallerRun {
   bool WaitMessageBox(Box &box, DWORD ms = 60000);
   // Waits until the installer has ended.
   bool WaitExit(DWORD ms = 20000);
+  // Its exit code once it has ended; STILL_ACTIVE before.
+  DWORD ExitCode() const { return process_.ExitCode(); }
 
  private:
   std::wstring folder_;
