@@ -148,6 +148,8 @@ void PanelAccessibility::Press(LONG target) {
 }
 
 void PanelAccessibility::ShowFocusCues() {
+  if (!keyboardUsed_) widgets_.canvas->Invalidate();
+  keyboardUsed_ = true;
   if (uiStateKnown_ && !hideFocus_) return;
   // Sent to the control itself, the change goes up to the dialog, which
   // passes WM_UPDATEUISTATE down to every window in it.
@@ -185,9 +187,10 @@ LRESULT PanelAccessibility::AccessibleObject(WPARAM wParam) {
   return LresultFromObject(IID_IAccessible, wParam, accessible_);
 }
 
-// Only while the canvas has the focus and the window shows focus cues.
+// Only while the canvas has the focus, once the keyboard has been used, and
+// while the window shows focus cues.
 void PanelAccessibility::PaintOverFrame(Gdiplus::GpBitmap *frame, int32_t, int32_t) {
-  if (!hasFocus_) return;
+  if (!hasFocus_ || !keyboardUsed_) return;
   if (!uiStateKnown_) {
     const LRESULT state = SendMessageW(Canvas(), WM_QUERYUISTATE, 0, 0);
     hideFocus_ = (state & UISF_HIDEFOCUS) != 0;

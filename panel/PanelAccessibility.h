@@ -58,6 +58,7 @@ class PanelAccessibility : public CanvasExtension {
   PanelWidgets widgets_;
   CanvasFocus focus_;
   bool hasFocus_ = false;
+  bool keyboardUsed_ = false;    // a key has acted in the canvas
   bool hideFocus_ = true;        // the canvas's UI state, as last read
   bool uiStateKnown_ = false;    // false: read it at the next paint
   Shown beforeClick_;

@@ -316,3 +316,125 @@ TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a wh
   }
   MESSAGE(frames << " frames compared, " PANEL_FRAMES_SKIN " skin");
 }
+
+namespace {
+
+// What the focus cue steps found.
+struct CueRun {
+  ControlPanelDialog *dialog;
+  bool ran = false;
+  bool hiddenAtOpen = false;     // the canvas's UI state hid focus cues as the panel opened
+  bool focusedAtOpen = false;    // the canvas had the keyboard focus
+  Comparison beforeAnyKey;       // the frame before any key, against the reference
+  std::vector<std::string> cues; // for each step after a key: what was wrong, or empty
+};
+
+CueRun *theCueRun = nullptr;
+
+// Every pixel of `got` that differs from `want` lies on the one-pixel outline
+// of `r` drawn one pixel inside it, and part of that outline differs: the
+// cue, and nothing else. Empty when so, else what was found.
+std::string OnlyTheCue(const std::vector<uint32_t> &got, const std::vector<uint32_t> &want,
+                       int width, const RECT &r) {
+  if (got.empty() || got.size() != want.size()) return "no frame";
+  const int left = r.left + 1, top = r.top + 1, right = r.right - 2, bottom = r.bottom - 2;
+  long onOutline = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    if ((got[i] & 0x00FFFFFF) == (want[i] & 0x00FFFFFF)) continue;
+    const int x = int(i % width), y = int(i / width);
+    const bool inside = x >= left && x <= right && y >= top && y <= bottom;
+    const bool edge = x == left || x == right || y == top || y == bottom;
+    if (!inside || !edge)
+      return "a pixel off the cue changed at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    ++onOutline;
+  }
+  return onOutline > 0 ? std::string() : "no cue drawn";
+}
+
+void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  CueRun *run = theCueRun;
+  if (run == nullptr) return;
+  HWND canvasWindow = GetDlgItem(run->dialog->Handle(), IDC_CANVAS);
+  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
+      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
+  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) {
+    run->dialog->EndDialog(IDOK);
+    return;
+  }
+  CAnimCtrl *canvas = static_cast<CAnimCtrl *>(bound);
+  RECT client;
+  GetClientRect(canvasWindow, &client);
+  const int w = client.right, h = client.bottom;
+  run->hiddenAtOpen = (SendMessageW(canvasWindow, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+  run->focusedAtOpen = GetFocus() == canvasWindow;
+
+  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  run->beforeAnyKey = Compare("the frame before any key", GrabWindow(canvasWindow, w, h),
+                              Reference(canvas->Items(), w, h), w, 0x00FFFFFF);
+
+  // After each step, the cue around the target that has the focus: Tab to
+  // Virtual 3D, Tab to the first preset, Down to the second, then a click on
+  // Boost Volume, which the focus follows.
+  struct CueStep {
+    UINT key;  // 0: the click
+    RECT cue;
+  };
+  const CueStep steps[] = {
+      {VK_TAB, {30, 100, 170, 139}},
+      {VK_TAB, {220, 50, 420, 80}},
+      {VK_DOWN, {220, 80, 420, 110}},
+      {0, {30, 40, 170, 79}},
+  };
+  for (const CueStep &step : steps) {
+    if (step.key != 0)
+      SendMessageW(canvasWindow, WM_KEYDOWN, step.key, 1);
+    else
+      Press(canvasWindow, panel_test::BoostTogglePoint());
+    RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<uint32_t> got = GrabWindow(canvasWindow, w, h);
+    run->cues.push_back(OnlyTheCue(got, Reference(canvas->Items(), w, h), w, step.cue));
+    const std::wstring dump = DumpFolder();
+    if (!dump.empty()) {
+      wchar_t name[64];
+      swprintf(name, 64, L"\\%hs-cue-%d.png", PANEL_FRAMES_SKIN, int(run->cues.size()));
+      SavePng(got, w, h, dump + name);
+    }
+  }
+  run->ran = true;
+  run->dialog->EndDialog(IDOK);
+}
+
+}  // namespace
+
+TEST_CASE("the focus cue shows once the keyboard has been used, and only then") {
+  REQUIRE(standin::Plug() == L"");
+  GdiplusSession gdiplus;
+  REQUIRE(gdiplus.Started());
+  CreateSkinImages();
+  panel_test::ResetStore({});
+  {
+    ControlPanelDialog dialog;
+    CueRun run;
+    run.dialog = &dialog;
+    theCueRun = &run;
+    UINT_PTR timer = SetTimer(nullptr, 0, 300, RunCueSteps);
+    dialog.DoModal();
+    if (!run.ran) KillTimer(nullptr, timer);
+    theCueRun = nullptr;
+
+    REQUIRE(run.ran);
+    // Windows hides focus cues in a dialog opened by the mouse; Wine 8 does not.
+    const std::string uiState = run.hiddenAtOpen ? "hidden" : "shown";
+    MESSAGE("UI state at open: focus cues " << uiState);
+    CHECK(run.focusedAtOpen);
+    CHECK(run.beforeAnyKey.taken);
+    CHECK(run.beforeAnyKey.differing == 0);
+    for (size_t i = 0; i < run.cues.size(); ++i) {
+      CAPTURE(i);
+      CHECK(run.cues[i] == "");
+    }
+  }
+  DestroySkinImages();
+  panel_test::ResetStore({});
+}
