@@ -1,6 +1,8 @@
 // panel/PanelAccessible.cpp
 #include "panel/PanelAccessible.h"
+
 #include <string>
+
 #include "panel/PanelAccessibility.h"
 
 namespace {
@@ -40,6 +42,12 @@ IAccessible *PanelAccessible::Standard() {
     CreateStdAccessibleObject(layer_->Canvas(), OBJID_CLIENT, IID_IAccessible,
                               reinterpret_cast<void **>(&standard_));
   return standard_;
+}
+
+template <typename Call>
+HRESULT PanelAccessible::WithStandard(Call call) {
+  IAccessible *standard = Standard();
+  return standard != nullptr ? call(standard) : RPC_E_DISCONNECTED;
 }
 
 LONG PanelAccessible::ChildOf(const VARIANT &child) const {
@@ -96,8 +104,7 @@ STDMETHODIMP PanelAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, V
 STDMETHODIMP PanelAccessible::get_accParent(IDispatch **parent) {
   if (parent == nullptr) return E_POINTER;
   *parent = nullptr;
-  IAccessible *standard = Standard();
-  return standard != nullptr ? standard->get_accParent(parent) : RPC_E_DISCONNECTED;
+  return WithStandard([&](IAccessible *standard) { return standard->get_accParent(parent); });
 }
 
 STDMETHODIMP PanelAccessible::get_accChildCount(long *count) {
@@ -122,8 +129,7 @@ STDMETHODIMP PanelAccessible::get_accName(VARIANT child, BSTR *name) {
   const LONG id = ChildOf(child);
   if (id < 0) return E_INVALIDARG;
   if (id == CHILDID_SELF) {
-    IAccessible *standard = Standard();
-    return standard != nullptr ? standard->get_accName(child, name) : RPC_E_DISCONNECTED;
+    return WithStandard([&](IAccessible *standard) { return standard->get_accName(child, name); });
   }
   *name = Text(TargetName(layer_->Widgets(), id));
   return *name != nullptr ? S_OK : E_OUTOFMEMORY;
@@ -145,9 +151,8 @@ STDMETHODIMP PanelAccessible::get_accDescription(VARIANT child, BSTR *descriptio
   const LONG id = ChildOf(child);
   if (id < 0) return E_INVALIDARG;
   if (id != CHILDID_SELF) return DISP_E_MEMBERNOTFOUND;
-  IAccessible *standard = Standard();
-  return standard != nullptr ? standard->get_accDescription(child, description)
-                             : RPC_E_DISCONNECTED;
+  return WithStandard(
+      [&](IAccessible *standard) { return standard->get_accDescription(child, description); });
 }
 
 STDMETHODIMP PanelAccessible::get_accRole(VARIANT child, VARIANT *role) {
@@ -156,8 +161,7 @@ STDMETHODIMP PanelAccessible::get_accRole(VARIANT child, VARIANT *role) {
   const LONG id = ChildOf(child);
   if (id < 0) return E_INVALIDARG;
   if (id == CHILDID_SELF) {
-    IAccessible *standard = Standard();
-    return standard != nullptr ? standard->get_accRole(child, role) : RPC_E_DISCONNECTED;
+    return WithStandard([&](IAccessible *standard) { return standard->get_accRole(child, role); });
   }
   SetChild(role, RoleOf(id));
   return S_OK;
@@ -169,8 +173,8 @@ STDMETHODIMP PanelAccessible::get_accState(VARIANT child, VARIANT *state) {
   const LONG id = ChildOf(child);
   if (id < 0) return E_INVALIDARG;
   if (id == CHILDID_SELF) {
-    IAccessible *standard = Standard();
-    return standard != nullptr ? standard->get_accState(child, state) : RPC_E_DISCONNECTED;
+    return WithStandard(
+        [&](IAccessible *standard) { return standard->get_accState(child, state); });
   }
   const PanelWidgets &widgets = layer_->Widgets();
   LONG flags = 0;
@@ -204,9 +208,8 @@ STDMETHODIMP PanelAccessible::get_accKeyboardShortcut(VARIANT child, BSTR *short
   const LONG id = ChildOf(child);
   if (id < 0) return E_INVALIDARG;
   if (id != CHILDID_SELF) return DISP_E_MEMBERNOTFOUND;
-  IAccessible *standard = Standard();
-  return standard != nullptr ? standard->get_accKeyboardShortcut(child, shortcut)
-                             : RPC_E_DISCONNECTED;
+  return WithStandard(
+      [&](IAccessible *standard) { return standard->get_accKeyboardShortcut(child, shortcut); });
 }
 
 STDMETHODIMP PanelAccessible::get_accFocus(VARIANT *child) {
@@ -244,8 +247,7 @@ STDMETHODIMP PanelAccessible::accSelect(long flags, VARIANT child) {
   const LONG id = ChildOf(child);
   if (id < 0) return E_INVALIDARG;
   if (id == CHILDID_SELF) {
-    IAccessible *standard = Standard();
-    return standard != nullptr ? standard->accSelect(flags, child) : RPC_E_DISCONNECTED;
+    return WithStandard([&](IAccessible *standard) { return standard->accSelect(flags, child); });
   }
   if (flags != SELFLAG_TAKEFOCUS) return DISP_E_MEMBERNOTFOUND;
   return layer_->TakeFocus(id) ? S_OK : DISP_E_MEMBERNOTFOUND;
@@ -253,15 +255,14 @@ STDMETHODIMP PanelAccessible::accSelect(long flags, VARIANT child) {
 
 STDMETHODIMP PanelAccessible::accLocation(long *left, long *top, long *width, long *height,
                                           VARIANT child) {
-  if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
-    return E_POINTER;
+  if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_POINTER;
   *left = *top = *width = *height = 0;
   const LONG id = ChildOf(child);
   if (id < 0) return E_INVALIDARG;
   if (id == CHILDID_SELF) {
-    IAccessible *standard = Standard();
-    return standard != nullptr ? standard->accLocation(left, top, width, height, child)
-                               : RPC_E_DISCONNECTED;
+    return WithStandard([&](IAccessible *standard) {
+      return standard->accLocation(left, top, width, height, child);
+    });
   }
   const RECT r = TargetRect(layer_->Widgets(), id);
   POINT corner = {r.left, r.top};
@@ -285,9 +286,8 @@ STDMETHODIMP PanelAccessible::accNavigate(long direction, VARIANT start, VARIANT
     } else if (direction == NAVDIR_LASTCHILD) {
       to = kTargetCount;
     } else {
-      IAccessible *standard = Standard();
-      return standard != nullptr ? standard->accNavigate(direction, start, end)
-                                 : RPC_E_DISCONNECTED;
+      return WithStandard(
+          [&](IAccessible *standard) { return standard->accNavigate(direction, start, end); });
     }
   } else if (direction == NAVDIR_NEXT) {
     to = id + 1;

@@ -57,6 +57,9 @@ class PanelAccessible final : public IAccessible {
   ~PanelAccessible();
   // The standard object of the canvas's client area, made on first use.
   IAccessible *Standard();
+  // `call` on the standard object; RPC_E_DISCONNECTED without it.
+  template <typename Call>
+  HRESULT WithStandard(Call call);
   // 0 for the canvas itself, 1 to 11 for a child; -1 for anything else.
   LONG ChildOf(const VARIANT &child) const;
 

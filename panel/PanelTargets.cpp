@@ -1,15 +1,15 @@
 // panel/PanelTargets.cpp
 #include "panel/PanelTargets.h"
+
 #include <cwchar>
+
 #include "core/LabelTable.h"
 
 namespace {
 
 bool Empty(const RECT &r) { return r.right <= r.left || r.bottom <= r.top; }
 
-RECT ToRect(const AnimHotSpot &spot) {
-  return RECT{spot.left, spot.top, spot.right, spot.bottom};
-}
+RECT ToRect(const AnimHotSpot &spot) { return RECT{spot.left, spot.top, spot.right, spot.bottom}; }
 
 CAnimToggle *SwitchOf(const PanelWidgets &widgets, LONG target) {
   return target == kTargetBoost ? widgets.boostToggle : widgets.surroundToggle;
@@ -93,7 +93,8 @@ bool TargetAvailable(const PanelWidgets &widgets, LONG target) {
 bool TargetChecked(const PanelWidgets &widgets, LONG target) {
   switch (KindOf(target)) {
     case TargetKind::Switch: return SwitchOf(widgets, target)->GetState() == 1;
-    case TargetKind::Preset: return widgets.presetList->GetSelected() == target - kTargetFirstPreset;
+    case TargetKind::Preset:
+      return widgets.presetList->GetSelected() == target - kTargetFirstPreset;
     default: return false;
   }
 }

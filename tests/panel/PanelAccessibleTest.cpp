@@ -7,10 +7,12 @@
 // time for the Traditional Chinese prefix, where the names are the Chinese
 // labels.
 #include <doctest/doctest.h>
-#include <windows.h>
 #include <oleacc.h>
+#include <windows.h>
+
 #include <string>
 #include <vector>
+
 #include "PanelProcess.h"
 #include "PanelStore.h"
 #include "PresetCurves.h"
@@ -67,20 +69,22 @@ VARIANT ChildId(long id) {
   return v;
 }
 
-std::wstring Name(IAccessible *object, long id) {
+// A text property of a child, or "(failed)".
+std::wstring Text(IAccessible *object,
+                  HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR *), long id) {
   BSTR text = nullptr;
-  std::wstring name = L"(failed)";
-  if (object->get_accName(ChildId(id), &text) == S_OK && text != nullptr) name = text;
+  std::wstring result = L"(failed)";
+  if ((object->*get)(ChildId(id), &text) == S_OK && text != nullptr) result = text;
   SysFreeString(text);
-  return name;
+  return result;
+}
+
+std::wstring Name(IAccessible *object, long id) {
+  return Text(object, &IAccessible::get_accName, id);
 }
 
 std::wstring Value(IAccessible *object, long id) {
-  BSTR text = nullptr;
-  std::wstring value = L"(failed)";
-  if (object->get_accValue(ChildId(id), &text) == S_OK && text != nullptr) value = text;
-  SysFreeString(text);
-  return value;
+  return Text(object, &IAccessible::get_accValue, id);
 }
 
 long Int(HRESULT result, const VARIANT &v) { return result == S_OK && v.vt == VT_I4 ? v.lVal : -1; }
@@ -233,8 +237,9 @@ TEST_CASE("the default actions push and store as clicks do, and are announced") 
   std::vector<DriverRequest> log = WaitForPush();
   CHECK(DescribeRequests(log) ==
         DescribeRequests({SetEqualizer(kFours), SetEffects(0x4), Activate()}));
-  CHECK(DescribeStore(ReadStore()) ==
-        DescribeStore(ExpectedStore(Join(Join({L"Enable=1"}, Bands(kFours)), {L"Surround=0"}), {})));
+  CHECK(
+      DescribeStore(ReadStore()) ==
+      DescribeStore(ExpectedStore(Join(Join({L"Enable=1"}, Bands(kFours)), {L"Surround=0"}), {})));
   CHECK((State(canvas, 1) & STATE_SYSTEM_CHECKED) != 0);
   CHECK(WaitFor([] { return HeardEvent(EVENT_OBJECT_STATECHANGE, 1); }, 5000));
 

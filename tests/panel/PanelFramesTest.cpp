@@ -212,6 +212,14 @@ CAnimItem *Widget(CAnimCtrl *canvas, int32_t id) {
   return nullptr;
 }
 
+// The canvas object bound to the dialog's control, or null.
+CAnimCtrl *CanvasOf(HWND canvasWindow) {
+  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
+      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
+  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) return nullptr;
+  return static_cast<CAnimCtrl *>(bound);
+}
+
 void Press(HWND canvas, panel_test::Point at) {
   const LPARAM where = MAKELPARAM(at.x, at.y);
   SendMessageW(canvas, WM_MOUSEMOVE, 0, where);
@@ -224,15 +232,12 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   Run *run = theRun;
   if (run == nullptr) return;
-  HWND dialog = run->dialog->Handle();
-  HWND canvasWindow = GetDlgItem(dialog, IDC_CANVAS);
-  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
-      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
-  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) {
+  HWND canvasWindow = GetDlgItem(run->dialog->Handle(), IDC_CANVAS);
+  CAnimCtrl *canvas = CanvasOf(canvasWindow);
+  if (canvas == nullptr) {
     run->dialog->EndDialog(IDOK);
     return;
   }
-  CAnimCtrl *canvas = static_cast<CAnimCtrl *>(bound);
   auto *emblem = static_cast<CAnimImage *>(Widget(canvas, IDW_EMBLEM));
   RECT client;
   GetClientRect(canvasWindow, &client);
@@ -345,7 +350,8 @@ std::string OnlyTheCue(const std::vector<uint32_t> &got, const std::vector<uint3
     const bool inside = x >= left && x <= right && y >= top && y <= bottom;
     const bool edge = x == left || x == right || y == top || y == bottom;
     if (!inside || !edge)
-      return "a pixel off the cue changed at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      return "a pixel off the cue changed at (" + std::to_string(x) + ", " + std::to_string(y) +
+             ")";
     ++onOutline;
   }
   return onOutline > 0 ? std::string() : "no cue drawn";
@@ -356,13 +362,11 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
   CueRun *run = theCueRun;
   if (run == nullptr) return;
   HWND canvasWindow = GetDlgItem(run->dialog->Handle(), IDC_CANVAS);
-  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
-      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
-  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) {
+  CAnimCtrl *canvas = CanvasOf(canvasWindow);
+  if (canvas == nullptr) {
     run->dialog->EndDialog(IDOK);
     return;
   }
-  CAnimCtrl *canvas = static_cast<CAnimCtrl *>(bound);
   RECT client;
   GetClientRect(canvasWindow, &client);
   const int w = client.right, h = client.bottom;

@@ -20,12 +20,6 @@ using namespace testsupport;
 
 namespace {
 
-size_t Activations(const std::vector<DriverRequest> &log) {
-  size_t n = 0;
-  for (const DriverRequest &r : log) n += r.code == STANDIN_IOCTL_ACTIVATE ? 1 : 0;
-  return n;
-}
-
 size_t Presses(const std::vector<Key> &keys) {
   size_t n = 0;
   for (const Key &key : keys) n += key.vk == VK_SPACE ? 1 : 0;
