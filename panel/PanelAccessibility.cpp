@@ -34,12 +34,23 @@ PanelAccessibility::PanelAccessibility(const PanelWidgets &widgets) : widgets_(w
 
 PanelAccessibility::~PanelAccessibility() {
   widgets_.canvas->SetExtension(nullptr);
-  if (accessible_ != nullptr) {
-    accessible_->Disconnect();
-    CoDisconnectObject(accessible_, 0);
-    accessible_->Release();
-  }
+  ReleaseAccessible();
   if (comStarted_) CoUninitialize();
+}
+
+// Screen readers still holding the object get errors from now on.
+void PanelAccessibility::ReleaseAccessible() {
+  if (accessible_ == nullptr) return;
+  accessible_->Disconnect();
+  CoDisconnectObject(accessible_, 0);
+  accessible_->Release();
+  accessible_ = nullptr;
+}
+
+// Before any key the canvas paints as it would without this layer: only
+// its own ticks; a cue that may show or move asks for a paint.
+void PanelAccessibility::RepaintCue() {
+  if (keyboardUsed_) widgets_.canvas->Invalidate();
 }
 
 LONG PanelAccessibility::FocusedTarget() const {
@@ -83,12 +94,16 @@ bool PanelAccessibility::BeforeMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       hasFocus_ = message == WM_SETFOCUS;
-      widgets_.canvas->Invalidate();
+      RepaintCue();
       return false;
     case WM_UPDATEUISTATE:
       // The control's default handling takes the new state; read it at the next paint.
       uiStateKnown_ = false;
-      widgets_.canvas->Invalidate();
+      RepaintCue();
+      return false;
+    case WM_DESTROY:
+      // The server lets go of its object with its window.
+      ReleaseAccessible();
       return false;
     default:
       return false;
@@ -136,7 +151,7 @@ bool PanelAccessibility::OnKeyDown(UINT key, LPARAM flags) {
 void PanelAccessibility::MoveFocus(const CanvasFocus &to) {
   if (to == focus_) return;
   focus_ = to;
-  widgets_.canvas->Invalidate();
+  RepaintCue();
   if (hasFocus_) NotifyWinEvent(EVENT_OBJECT_FOCUS, Canvas(), OBJID_CLIENT, TargetOf(focus_));
 }
 
@@ -148,14 +163,16 @@ void PanelAccessibility::Press(LONG target) {
 }
 
 void PanelAccessibility::ShowFocusCues() {
-  if (!keyboardUsed_) widgets_.canvas->Invalidate();
-  keyboardUsed_ = true;
+  if (!keyboardUsed_) {
+    keyboardUsed_ = true;
+    RepaintCue();
+  }
   if (uiStateKnown_ && !hideFocus_) return;
   // Sent to the control itself, the change goes up to the dialog, which
   // passes WM_UPDATEUISTATE down to every window in it.
   SendMessageW(Canvas(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
   uiStateKnown_ = false;
-  widgets_.canvas->Invalidate();
+  RepaintCue();
 }
 
 PanelAccessibility::Shown PanelAccessibility::Take() const {

@@ -53,6 +53,8 @@ class PanelAccessibility : public CanvasExtension {
   void Press(LONG target);
   // The keyboard was used: focus cues show from now on, in the whole window.
   void ShowFocusCues();
+  void RepaintCue();
+  void ReleaseAccessible();
   LRESULT AccessibleObject(WPARAM wParam);
 
   PanelWidgets widgets_;
@@ -62,6 +64,6 @@ class PanelAccessibility : public CanvasExtension {
   bool hideFocus_ = true;        // the canvas's UI state, as last read
   bool uiStateKnown_ = false;    // false: read it at the next paint
   Shown beforeClick_;
-  PanelAccessible *accessible_ = nullptr;  // one reference held; made at the first request
+  PanelAccessible *accessible_ = nullptr;  // one reference held, from the first request to WM_DESTROY
   bool comStarted_ = false;
 };

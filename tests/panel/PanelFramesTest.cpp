@@ -331,6 +331,8 @@ struct CueRun {
   bool hiddenAtOpen = false;     // the canvas's UI state hid focus cues as the panel opened
   bool focusedAtOpen = false;    // the canvas had the keyboard focus
   Comparison beforeAnyKey;       // the frame before any key, against the reference
+  int clicksThatAskedAPaint = 0; // of the clicks before any key
+  Comparison afterClicks;        // the frame after them, against the reference
   std::vector<std::string> cues; // for each step after a key: what was wrong, or empty
 };
 
@@ -377,9 +379,22 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
   run->beforeAnyKey = Compare("the frame before any key", GrabWindow(canvasWindow, w, h),
                               Reference(canvas->Items(), w, h), w, 0x00FFFFFF);
 
-  // After each step, the cue around the target that has the focus: Tab to
-  // Virtual 3D, Tab to the first preset, Down to the second, then a click on
-  // Boost Volume, which the focus follows.
+  // Clicks before any key: the focus follows them unseen, and none asks for
+  // a paint of its own (the canvas's tick paints what they changed).
+  for (const panel_test::Point &at : {panel_test::SurroundTogglePoint(),
+                                      panel_test::PresetPoint(0), panel_test::BoostTogglePoint()}) {
+    UpdateWindow(canvasWindow);
+    Press(canvasWindow, at);
+    if (GetUpdateRect(canvasWindow, nullptr, FALSE)) ++run->clicksThatAskedAPaint;
+  }
+  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  run->afterClicks = Compare("the frame after clicks", GrabWindow(canvasWindow, w, h),
+                             Reference(canvas->Items(), w, h), w, 0x00FFFFFF);
+
+  // After each step, the cue around the target that has the focus, which the
+  // last click left on Boost Volume: Tab to Virtual 3D, Tab to the first
+  // preset, Down to the second, then a click on Boost Volume, which the focus
+  // follows.
   struct CueStep {
     UINT key;  // 0: the click
     RECT cue;
@@ -434,6 +449,9 @@ TEST_CASE("the focus cue shows once the keyboard has been used, and only then") 
     CHECK(run.focusedAtOpen);
     CHECK(run.beforeAnyKey.taken);
     CHECK(run.beforeAnyKey.differing == 0);
+    CHECK(run.clicksThatAskedAPaint == 0);
+    CHECK(run.afterClicks.taken);
+    CHECK(run.afterClicks.differing == 0);
     for (size_t i = 0; i < run.cues.size(); ++i) {
       CAPTURE(i);
       CHECK(run.cues[i] == "");
