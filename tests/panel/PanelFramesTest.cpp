@@ -334,9 +334,25 @@ struct CueRun {
   int clicksThatAskedAPaint = 0; // of the clicks before any key
   Comparison afterClicks;        // the frame after them, against the reference
   std::vector<std::string> cues; // for each step after a key: what was wrong, or empty
+  Comparison whileHidden;        // the frame while the window hides focus cues
+  bool keyShowedCues = false;    // a key then asked the window to show them
+  std::string cueShownAgain;     // what was wrong with the frame after it, or empty
 };
 
 CueRun *theCueRun = nullptr;
+
+// Wine 8 never reports UISF_HIDEFOCUS (WM_QUERYUISTATE gives 0 whatever is
+// set): this procedure over the canvas's stands in for a window that hides
+// focus cues while `theCuesHidden` is set, until asked to show them.
+WNDPROC theCanvasProc = nullptr;
+bool theCuesHidden = false;
+
+LRESULT CALLBACK HidingCues(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_QUERYUISTATE && theCuesHidden) return UISF_HIDEFOCUS;
+  if (message == WM_CHANGEUISTATE && wParam == MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS))
+    theCuesHidden = false;
+  return CallWindowProcW(theCanvasProc, hwnd, message, wParam, lParam);
+}
 
 // Every pixel of `got` that differs from `want` lies on the one-pixel outline
 // of `r` drawn one pixel inside it, and part of that outline differs: the
@@ -420,6 +436,22 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
       SavePng(got, w, h, dump + name);
     }
   }
+  // A window that hides focus cues: the cue goes while it does; a key asks
+  // the window to show them (WM_CHANGEUISTATE), and the cue is back.
+  theCanvasProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(canvasWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HidingCues)));
+  theCuesHidden = true;
+  SendMessageW(canvasWindow, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  run->whileHidden = Compare("the frame while focus cues are hidden",
+                             GrabWindow(canvasWindow, w, h), Reference(canvas->Items(), w, h), w,
+                             0x00FFFFFF);
+  SendMessageW(canvasWindow, WM_KEYDOWN, VK_TAB, 1);
+  run->keyShowedCues = !theCuesHidden;
+  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  run->cueShownAgain = OnlyTheCue(GrabWindow(canvasWindow, w, h),
+                                  Reference(canvas->Items(), w, h), w, steps[0].cue);
+  SetWindowLongPtrW(canvasWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(theCanvasProc));
   run->ran = true;
   run->dialog->EndDialog(IDOK);
 }
@@ -456,6 +488,10 @@ TEST_CASE("the focus cue shows once the keyboard has been used, and only then") 
       CAPTURE(i);
       CHECK(run.cues[i] == "");
     }
+    CHECK(run.whileHidden.taken);
+    CHECK(run.whileHidden.differing == 0);
+    CHECK(run.keyShowedCues);
+    CHECK(run.cueShownAgain == "");
   }
   DestroySkinImages();
   panel_test::ResetStore({});
