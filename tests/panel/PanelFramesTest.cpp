@@ -220,6 +220,14 @@ CAnimCtrl *CanvasOf(HWND canvasWindow) {
   return static_cast<CAnimCtrl *>(bound);
 }
 
+// The dialog's modal loop, with `steps` run from it once, after the first
+// paint and before the device check's first tick.
+void RunModal(ControlPanelDialog &dialog, TIMERPROC steps) {
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, steps);
+  dialog.DoModal();
+  KillTimer(nullptr, timer);  // the steps never ran
+}
+
 void Press(HWND canvas, panel_test::Point at) {
   const LPARAM where = MAKELPARAM(at.x, at.y);
   SendMessageW(canvas, WM_MOUSEMOVE, 0, where);
@@ -293,10 +301,7 @@ TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a wh
     ControlPanelDialog dialog;
     Run run = {&dialog, &sessions[i], int(i), &results, false};
     theRun = &run;
-    // After the first paint, before the device check's first tick.
-    UINT_PTR timer = SetTimer(nullptr, 0, 300, RunSteps);
-    dialog.DoModal();
-    if (!run.ran) KillTimer(nullptr, timer);
+    RunModal(dialog, RunSteps);
     theRun = nullptr;
     if (run.ran) ++sessionsRun;
   }
@@ -391,9 +396,17 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
   run->hiddenAtOpen = (SendMessageW(canvasWindow, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
   run->focusedAtOpen = GetFocus() == canvasWindow;
 
-  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  run->beforeAnyKey = Compare("the frame before any key", GrabWindow(canvasWindow, w, h),
-                              Reference(canvas->Items(), w, h), w, 0x00FFFFFF);
+  // The frame the canvas paints now; the widgets drawn straight onto white;
+  // how the one differs from the other, without the cue.
+  auto painted = [&] {
+    RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return GrabWindow(canvasWindow, w, h);
+  };
+  auto reference = [&] { return Reference(canvas->Items(), w, h); };
+  auto asToday = [&](const char *what) {
+    return Compare(what, painted(), reference(), w, 0x00FFFFFF);
+  };
+  run->beforeAnyKey = asToday("the frame before any key");
 
   // Clicks before any key: the focus follows them unseen, and none asks for
   // a paint of its own (the canvas's tick paints what they changed).
@@ -403,9 +416,7 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
     Press(canvasWindow, at);
     if (GetUpdateRect(canvasWindow, nullptr, FALSE)) ++run->clicksThatAskedAPaint;
   }
-  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  run->afterClicks = Compare("the frame after clicks", GrabWindow(canvasWindow, w, h),
-                             Reference(canvas->Items(), w, h), w, 0x00FFFFFF);
+  run->afterClicks = asToday("the frame after clicks");
 
   // After each step, the cue around the target that has the focus, which the
   // last click left on Boost Volume: Tab to Virtual 3D, Tab to the first
@@ -426,9 +437,8 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
       SendMessageW(canvasWindow, WM_KEYDOWN, step.key, 1);
     else
       Press(canvasWindow, panel_test::BoostTogglePoint());
-    RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    const std::vector<uint32_t> got = GrabWindow(canvasWindow, w, h);
-    run->cues.push_back(OnlyTheCue(got, Reference(canvas->Items(), w, h), w, step.cue));
+    const std::vector<uint32_t> got = painted();
+    run->cues.push_back(OnlyTheCue(got, reference(), w, step.cue));
     const std::wstring dump = DumpFolder();
     if (!dump.empty()) {
       wchar_t name[64];
@@ -442,15 +452,10 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
       SetWindowLongPtrW(canvasWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HidingCues)));
   theCuesHidden = true;
   SendMessageW(canvasWindow, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
-  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  run->whileHidden = Compare("the frame while focus cues are hidden",
-                             GrabWindow(canvasWindow, w, h), Reference(canvas->Items(), w, h), w,
-                             0x00FFFFFF);
+  run->whileHidden = asToday("the frame while focus cues are hidden");
   SendMessageW(canvasWindow, WM_KEYDOWN, VK_TAB, 1);
   run->keyShowedCues = !theCuesHidden;
-  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  run->cueShownAgain = OnlyTheCue(GrabWindow(canvasWindow, w, h),
-                                  Reference(canvas->Items(), w, h), w, steps[0].cue);
+  run->cueShownAgain = OnlyTheCue(painted(), reference(), w, steps[0].cue);
   SetWindowLongPtrW(canvasWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(theCanvasProc));
   run->ran = true;
   run->dialog->EndDialog(IDOK);
@@ -469,9 +474,7 @@ TEST_CASE("the focus cue shows once the keyboard has been used, and only then") 
     CueRun run;
     run.dialog = &dialog;
     theCueRun = &run;
-    UINT_PTR timer = SetTimer(nullptr, 0, 300, RunCueSteps);
-    dialog.DoModal();
-    if (!run.ran) KillTimer(nullptr, timer);
+    RunModal(dialog, RunCueSteps);
     theCueRun = nullptr;
 
     REQUIRE(run.ran);
