@@ -97,6 +97,10 @@ bool ControlPanelDialog::OnInitDialog() {
                            kCaptionPoints, kOpaqueBlack);
   canvas_.AddItem(equalizerLabel_.get());
 
+  access_.reset(new PanelAccessibility(PanelWidgets{&canvas_, boostToggle_.get(),
+                                                    surroundToggle_.get(), presetList_.get(),
+                                                    bandGraph_.get()}));
+
   canvas_.StartAnimation();
   SetTimer(DeviceCheckTimer, DeviceCheckPeriodMs);
   return true;

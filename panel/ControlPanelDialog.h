@@ -10,6 +10,7 @@
 #include "core/DriverChannel.h"
 #include "core/EffectSettings.h"
 #include "framework/Dialog.h"
+#include "panel/PanelAccessibility.h"
 #include "skin/CAnimCtrl.h"
 #include "skin/CAnimEqualizer.h"
 #include "skin/CAnimImage.h"
@@ -52,4 +53,6 @@ class ControlPanelDialog : public framework::Dialog {
   DriverChannel channel_;  // open only during an apply
   std::unique_ptr<CAnimEqualizer> presetList_;
   EffectSettings settings_;
+  // The keyboard and screen-reader layer over the canvas; goes first.
+  std::unique_ptr<PanelAccessibility> access_;
 };

@@ -21,6 +21,14 @@ void CAnimCtrl::AddItem(CAnimItem *item) {
 
 bool CAnimCtrl::StartAnimation() { return SetTimer(kAnimationTimer, kAnimationPeriodMs); }
 
+bool CAnimCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
+  if (extension_ != nullptr && extension_->BeforeMessage(message, wParam, lParam, result))
+    return true;
+  const bool taken = SubclassedControl::OnMessage(message, wParam, lParam, result);
+  if (extension_ != nullptr) extension_->AfterMessage(message, wParam, lParam);
+  return taken;
+}
+
 // The animation tick; re-armed after the ticks so that they never overlap.
 bool CAnimCtrl::OnTimer(UINT_PTR id) {
   if (id == kAnimationTimer) {
@@ -39,6 +47,7 @@ bool CAnimCtrl::OnPaint() {
   int height = client.bottom - client.top;
   GpBitmapOwner frame = RenderAnimItems(items_, width, height);
   if (!frame || dc.Handle() == nullptr) return true;
+  if (extension_ != nullptr) extension_->PaintOverFrame(frame.Get(), width, height);
   GpGraphicsOwner screen;
   if (gp::GdipCreateFromHDC(dc.Handle(), screen.Receive()) == Gdiplus::Ok) {
     // The frame is opaque (filled white first): copying it gives the pixels

@@ -7,6 +7,7 @@
 #include "framework/SubclassedControl.h"
 #include "skin/CAnimHitList.h"
 #include "skin/CAnimItem.h"
+#include "skin/CanvasExtension.h"
 
 class CAnimCtrl : public framework::SubclassedControl {
  public:
@@ -27,8 +28,11 @@ class CAnimCtrl : public framework::SubclassedControl {
 
   CAnimHitList &HitList() { return hitList_; }
   const std::vector<CAnimItem *> &Items() const { return items_; }
+  // A borrowed extension (null: none) that sees the canvas's messages and frames.
+  void SetExtension(CanvasExtension *extension) { extension_ = extension; }
 
  protected:
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
   bool OnTimer(UINT_PTR id) override;
   bool OnPaint() override;
   bool OnMouseMove(UINT keys, int x, int y) override;
@@ -39,4 +43,5 @@ class CAnimCtrl : public framework::SubclassedControl {
  private:
   std::vector<CAnimItem *> items_;  // borrowed
   CAnimHitList hitList_;
+  CanvasExtension *extension_ = nullptr;  // borrowed
 };

@@ -217,8 +217,7 @@ void CAnimEqualizer::DrawGraph() {
     DrawImagePiece(g, barImage_, bar.x, bar.y, bar.sx, bar.sy, bar.sw, bar.sh);
     int32_t x = (i + 1) * mm.colW;
     if (gridPen) gp::GdipDrawLineI(g, gridPen.Get(), x, mm.yoff, x, mm.yoff + mm.B);
-    const wchar_t *label = i == 0 ? L"128" : i == 3 ? L"1K" : i == 6 ? L"4K" : i == 8 ? L"16K"
-                                                                                    : nullptr;
+    const wchar_t *label = GraphBandLabel(i);
     if (label != nullptr)
       DrawSkinText(g, label, font, blue, static_cast<float>(x), static_cast<float>(mm.H - 16));
   }

@@ -2,6 +2,16 @@
 #include "skin/EqualizerGeometry.h"
 #include <cstdlib>
 
+const wchar_t *GraphBandLabel(int32_t band) {
+  switch (band) {
+    case 0: return L"128";
+    case 3: return L"1K";
+    case 6: return L"4K";
+    case 8: return L"16K";
+    default: return nullptr;
+  }
+}
+
 EqualizerMeasures MeasureEqualizer(int32_t width, int32_t height, int32_t backgroundHeight,
                                    int32_t checkBoxHeight) {
   EqualizerMeasures mm;

@@ -20,6 +20,10 @@ constexpr int32_t kPresetColumnWidth = 200;
 // Levels the graph can show; others are drawn at the nearest end.
 constexpr int32_t kGraphLevelMax = 6;
 
+// The frequency the graph writes under band `band` (0 to 9), or null: "128",
+// "1K", "4K" and "16K" under bands 0, 3, 6 and 8.
+const wchar_t *GraphBandLabel(int32_t band);
+
 EqualizerMeasures MeasureEqualizer(int32_t width, int32_t height, int32_t backgroundHeight,
                                    int32_t checkBoxHeight);
 

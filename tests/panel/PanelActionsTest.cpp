@@ -150,12 +150,6 @@ void DoubleClick(HWND canvas, int x, int y) {
   PostMessageW(canvas, WM_LBUTTONUP, 0, at);
 }
 
-size_t Activations(const std::vector<DriverRequest> &log) {
-  size_t n = 0;
-  for (const DriverRequest &r : log) n += r.code == STANDIN_IOCTL_ACTIVATE ? 1 : 0;
-  return n;
-}
-
 template <typename T>
 std::vector<T> Twice(const std::vector<T> &once, const std::vector<T> &then) {
   std::vector<T> both = once;

@@ -212,6 +212,22 @@ CAnimItem *Widget(CAnimCtrl *canvas, int32_t id) {
   return nullptr;
 }
 
+// The canvas object bound to the dialog's control, or null.
+CAnimCtrl *CanvasOf(HWND canvasWindow) {
+  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
+      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
+  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) return nullptr;
+  return static_cast<CAnimCtrl *>(bound);
+}
+
+// The dialog's modal loop, with `steps` run from it once, after the first
+// paint and before the device check's first tick.
+void RunModal(ControlPanelDialog &dialog, TIMERPROC steps) {
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, steps);
+  dialog.DoModal();
+  KillTimer(nullptr, timer);  // the steps never ran
+}
+
 void Press(HWND canvas, panel_test::Point at) {
   const LPARAM where = MAKELPARAM(at.x, at.y);
   SendMessageW(canvas, WM_MOUSEMOVE, 0, where);
@@ -224,15 +240,12 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   Run *run = theRun;
   if (run == nullptr) return;
-  HWND dialog = run->dialog->Handle();
-  HWND canvasWindow = GetDlgItem(dialog, IDC_CANVAS);
-  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
-      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
-  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) {
+  HWND canvasWindow = GetDlgItem(run->dialog->Handle(), IDC_CANVAS);
+  CAnimCtrl *canvas = CanvasOf(canvasWindow);
+  if (canvas == nullptr) {
     run->dialog->EndDialog(IDOK);
     return;
   }
-  CAnimCtrl *canvas = static_cast<CAnimCtrl *>(bound);
   auto *emblem = static_cast<CAnimImage *>(Widget(canvas, IDW_EMBLEM));
   RECT client;
   GetClientRect(canvasWindow, &client);
@@ -288,10 +301,7 @@ TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a wh
     ControlPanelDialog dialog;
     Run run = {&dialog, &sessions[i], int(i), &results, false};
     theRun = &run;
-    // After the first paint, before the device check's first tick.
-    UINT_PTR timer = SetTimer(nullptr, 0, 300, RunSteps);
-    dialog.DoModal();
-    if (!run.ran) KillTimer(nullptr, timer);
+    RunModal(dialog, RunSteps);
     theRun = nullptr;
     if (run.ran) ++sessionsRun;
   }
@@ -315,4 +325,177 @@ TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a wh
     }
   }
   MESSAGE(frames << " frames compared, " PANEL_FRAMES_SKIN " skin");
+}
+
+namespace {
+
+// What the focus cue steps found.
+struct CueRun {
+  ControlPanelDialog *dialog;
+  bool ran = false;
+  bool hiddenAtOpen = false;     // the canvas's UI state hid focus cues as the panel opened
+  bool focusedAtOpen = false;    // the canvas had the keyboard focus
+  Comparison beforeAnyKey;       // the frame before any key, against the reference
+  int clicksThatAskedAPaint = 0; // of the clicks before any key
+  Comparison afterClicks;        // the frame after them, against the reference
+  std::vector<std::string> cues; // for each step after a key: what was wrong, or empty
+  Comparison whileHidden;        // the frame while the window hides focus cues
+  bool keyShowedCues = false;    // a key then asked the window to show them
+  std::string cueShownAgain;     // what was wrong with the frame after it, or empty
+};
+
+CueRun *theCueRun = nullptr;
+
+// Wine 8 never reports UISF_HIDEFOCUS (WM_QUERYUISTATE gives 0 whatever is
+// set): this procedure over the canvas's stands in for a window that hides
+// focus cues while `theCuesHidden` is set, until asked to show them.
+WNDPROC theCanvasProc = nullptr;
+bool theCuesHidden = false;
+
+LRESULT CALLBACK HidingCues(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_QUERYUISTATE && theCuesHidden) return UISF_HIDEFOCUS;
+  if (message == WM_CHANGEUISTATE && wParam == MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS))
+    theCuesHidden = false;
+  return CallWindowProcW(theCanvasProc, hwnd, message, wParam, lParam);
+}
+
+// Every pixel of `got` that differs from `want` lies on the one-pixel outline
+// of `r` drawn one pixel inside it, and part of that outline differs: the
+// cue, and nothing else. Empty when so, else what was found.
+std::string OnlyTheCue(const std::vector<uint32_t> &got, const std::vector<uint32_t> &want,
+                       int width, const RECT &r) {
+  if (got.empty() || got.size() != want.size()) return "no frame";
+  const int left = r.left + 1, top = r.top + 1, right = r.right - 2, bottom = r.bottom - 2;
+  long onOutline = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    if ((got[i] & 0x00FFFFFF) == (want[i] & 0x00FFFFFF)) continue;
+    const int x = int(i % width), y = int(i / width);
+    const bool inside = x >= left && x <= right && y >= top && y <= bottom;
+    const bool edge = x == left || x == right || y == top || y == bottom;
+    if (!inside || !edge)
+      return "a pixel off the cue changed at (" + std::to_string(x) + ", " + std::to_string(y) +
+             ")";
+    ++onOutline;
+  }
+  return onOutline > 0 ? std::string() : "no cue drawn";
+}
+
+void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  CueRun *run = theCueRun;
+  if (run == nullptr) return;
+  HWND canvasWindow = GetDlgItem(run->dialog->Handle(), IDC_CANVAS);
+  CAnimCtrl *canvas = CanvasOf(canvasWindow);
+  if (canvas == nullptr) {
+    run->dialog->EndDialog(IDOK);
+    return;
+  }
+  RECT client;
+  GetClientRect(canvasWindow, &client);
+  const int w = client.right, h = client.bottom;
+  run->hiddenAtOpen = (SendMessageW(canvasWindow, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+  run->focusedAtOpen = GetFocus() == canvasWindow;
+
+  // The frame the canvas paints now; the widgets drawn straight onto white;
+  // how the one differs from the other, without the cue.
+  auto painted = [&] {
+    RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return GrabWindow(canvasWindow, w, h);
+  };
+  auto reference = [&] { return Reference(canvas->Items(), w, h); };
+  auto asToday = [&](const char *what) {
+    return Compare(what, painted(), reference(), w, 0x00FFFFFF);
+  };
+  run->beforeAnyKey = asToday("the frame before any key");
+
+  // Clicks before any key: the focus follows them unseen, and none asks for
+  // a paint of its own (the canvas's tick paints what they changed).
+  for (const panel_test::Point &at : {panel_test::SurroundTogglePoint(),
+                                      panel_test::PresetPoint(0), panel_test::BoostTogglePoint()}) {
+    UpdateWindow(canvasWindow);
+    Press(canvasWindow, at);
+    if (GetUpdateRect(canvasWindow, nullptr, FALSE)) ++run->clicksThatAskedAPaint;
+  }
+  run->afterClicks = asToday("the frame after clicks");
+
+  // After each step, the cue around the target that has the focus, which the
+  // last click left on Boost Volume: Tab to Virtual 3D, Tab to the first
+  // preset, Down to the second, then a click on Boost Volume, which the focus
+  // follows.
+  struct CueStep {
+    UINT key;  // 0: the click
+    RECT cue;
+  };
+  const CueStep steps[] = {
+      {VK_TAB, {30, 100, 170, 139}},
+      {VK_TAB, {220, 50, 420, 80}},
+      {VK_DOWN, {220, 80, 420, 110}},
+      {0, {30, 40, 170, 79}},
+  };
+  for (const CueStep &step : steps) {
+    if (step.key != 0)
+      SendMessageW(canvasWindow, WM_KEYDOWN, step.key, 1);
+    else
+      Press(canvasWindow, panel_test::BoostTogglePoint());
+    const std::vector<uint32_t> got = painted();
+    run->cues.push_back(OnlyTheCue(got, reference(), w, step.cue));
+    const std::wstring dump = DumpFolder();
+    if (!dump.empty()) {
+      wchar_t name[64];
+      swprintf(name, 64, L"\\%hs-cue-%d.png", PANEL_FRAMES_SKIN, int(run->cues.size()));
+      SavePng(got, w, h, dump + name);
+    }
+  }
+  // A window that hides focus cues: the cue goes while it does; a key asks
+  // the window to show them (WM_CHANGEUISTATE), and the cue is back.
+  theCanvasProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(canvasWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HidingCues)));
+  theCuesHidden = true;
+  SendMessageW(canvasWindow, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+  run->whileHidden = asToday("the frame while focus cues are hidden");
+  SendMessageW(canvasWindow, WM_KEYDOWN, VK_TAB, 1);
+  run->keyShowedCues = !theCuesHidden;
+  run->cueShownAgain = OnlyTheCue(painted(), reference(), w, steps[0].cue);
+  SetWindowLongPtrW(canvasWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(theCanvasProc));
+  run->ran = true;
+  run->dialog->EndDialog(IDOK);
+}
+
+}  // namespace
+
+TEST_CASE("the focus cue shows once the keyboard has been used, and only then") {
+  REQUIRE(standin::Plug() == L"");
+  GdiplusSession gdiplus;
+  REQUIRE(gdiplus.Started());
+  CreateSkinImages();
+  panel_test::ResetStore({});
+  {
+    ControlPanelDialog dialog;
+    CueRun run;
+    run.dialog = &dialog;
+    theCueRun = &run;
+    RunModal(dialog, RunCueSteps);
+    theCueRun = nullptr;
+
+    REQUIRE(run.ran);
+    // Windows hides focus cues in a dialog opened by the mouse; Wine 8 does not.
+    const std::string uiState = run.hiddenAtOpen ? "hidden" : "shown";
+    MESSAGE("UI state at open: focus cues " << uiState);
+    CHECK(run.focusedAtOpen);
+    CHECK(run.beforeAnyKey.taken);
+    CHECK(run.beforeAnyKey.differing == 0);
+    CHECK(run.clicksThatAskedAPaint == 0);
+    CHECK(run.afterClicks.taken);
+    CHECK(run.afterClicks.differing == 0);
+    for (size_t i = 0; i < run.cues.size(); ++i) {
+      CAPTURE(i);
+      CHECK(run.cues[i] == "");
+    }
+    CHECK(run.whileHidden.taken);
+    CHECK(run.whileHidden.differing == 0);
+    CHECK(run.keyShowedCues);
+    CHECK(run.cueShownAgain == "");
+  }
+  DestroySkinImages();
+  panel_test::ResetStore({});
 }

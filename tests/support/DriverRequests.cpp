@@ -92,6 +92,12 @@ std::vector<StandinRequest> WaitForPushLog(DWORD milliseconds) {
   return log;
 }
 
+size_t Activations(const std::vector<DriverRequest> &requests) {
+  size_t n = 0;
+  for (const DriverRequest &r : requests) n += r.code == STANDIN_IOCTL_ACTIVATE ? 1 : 0;
+  return n;
+}
+
 std::vector<DriverRequest> WaitForPush(DWORD milliseconds) {
   return RequestsIn(WaitForPushLog(milliseconds));
 }

@@ -34,6 +34,9 @@ std::vector<StandinRequest> ReadDriverLog();
 std::vector<DriverRequest> RequestsIn(const std::vector<StandinRequest> &log);
 std::vector<DriverRequest> ReadRequests();
 
+// How many Activate requests, the ends of pushes, `requests` holds.
+size_t Activations(const std::vector<DriverRequest> &requests);
+
 // "[SetEffects (4 bytes) flags 0x4] [Activate (0 bytes)] ", as the stand-in
 // describes each; empty for none.
 std::wstring DescribeRequests(const std::vector<DriverRequest> &requests);
