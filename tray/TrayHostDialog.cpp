@@ -49,6 +49,13 @@ bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       position->flags |= SWP_NOACTIVATE;
     }
   }
+  // Alt+F4 and the system menu's Close: the hidden host has the keyboard
+  // after its menu, and nothing a user types may end the tray. The low four
+  // bits of wParam are the system's own.
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+    result = 0;
+    return true;
+  }
   if (message == WM_COMMAND && holdingCommands_) {
     Post(message, wParam, lParam);
     result = 0;
@@ -158,8 +165,8 @@ BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
 void TrayHostDialog::OnOK() {}
 void TrayHostDialog::OnCancel() {}
 
-// A close request ends the dialog; the dialog manager would turn it into
-// IDCANCEL, which does nothing here.
+// A close request that a program sends ends the dialog; the dialog manager
+// would turn it into IDCANCEL, which does nothing here.
 bool TrayHostDialog::OnClose() {
   EndDialog(IDCANCEL);
   return true;
