@@ -92,17 +92,20 @@ bool TrayHostDialog::OnTimer(UINT_PTR id) {
 }
 
 // One tick: absent -> present shows the icon and pushes; a failed open hides
-// it. While present, an icon the shell refused is offered again on every
-// tick; the push stays once per appearance.
+// it. While present, an icon the shell refused is offered again now and then
+// (IconOfferSchedule), and at once when the area announces itself
+// ("TaskbarCreated", handled by the icon's window); the push stays once per
+// appearance.
 void TrayHostDialog::WatchDevice() {
   if (channel_.Open() != CHANNEL_OK) {
     devicePresent_ = 0;
     trayMenu_.HideIcon(kTrayIconId);
   } else if (devicePresent_ == 0) {
     devicePresent_ = 1;
+    offers_.Restart();
     trayMenu_.ShowIcon(kTrayIconId);
     PushSettings();
-  } else if (!trayMenu_.IsIconShown(kTrayIconId)) {
+  } else if (!trayMenu_.IsIconShown(kTrayIconId) && offers_.Tick()) {
     trayMenu_.ShowIcon(kTrayIconId);
   }
   channel_.Close();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include "core/DriverChannel.h"
 #include "framework/Dialog.h"
+#include "tray/IconOfferSchedule.h"
 #include "tray/TrayMenu.h"
 
 // Hides the dialog at the first timer opportunity, once.
@@ -53,6 +54,7 @@ class TrayHostDialog : public framework::Dialog {
   DriverChannel channel_;   // open only during a tick of the device watch
   TrayMenu trayMenu_;
   int32_t devicePresent_;   // 1 from the tick that opened the device until one fails
+  IconOfferSchedule offers_;  // when a refused icon is offered again
   bool keptHidden_;         // set by the HideHostTimer tick: never shown again
   bool holdingCommands_;    // while the control panel runs: sent commands are queued again
 };

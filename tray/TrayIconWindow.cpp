@@ -37,7 +37,8 @@ bool TrayIconWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     result = 0;
     return true;
   }
-  // A restarted notification area has lost every icon: put the shown ones back.
+  // A restarted notification area has lost every icon, and one that was not
+  // ready takes icons now: put the shown ones back, offer the refused ones.
   if (taskbarCreated_ != 0 && message == taskbarCreated_) {
     if (owner_ != nullptr) owner_->RestoreShownIcons();
     result = 0;
