@@ -9,31 +9,42 @@
 
 namespace {
 
-// While the tray waits for a program it started, callbacks and commands that
-// other threads send are queued again like posted ones.
+// While the tray waits for a program it started, callbacks and commands,
+// sent or posted, are held; afterwards they go back to the queue.
 class HoldWhileWaiting {
  public:
-  HoldWhileWaiting(bool &holding, TrayIconManager &icons) : holding_(holding), icons_(icons) {
-    holding_ = true;
-    icons_.HoldCallbacks(true);
+  HoldWhileWaiting(HeldMessages *&holding, HeldMessages &held, TrayIconManager &icons)
+      : holding_(holding), held_(held), icons_(icons) {
+    holding_ = &held_;
+    icons_.HoldCallbacks(&held_);
   }
   ~HoldWhileWaiting() {
-    icons_.HoldCallbacks(false);
-    holding_ = false;
+    icons_.HoldCallbacks(nullptr);
+    holding_ = nullptr;
+    held_.Release();
   }
   HoldWhileWaiting(const HoldWhileWaiting &) = delete;
   HoldWhileWaiting &operator=(const HoldWhileWaiting &) = delete;
 
  private:
-  bool &holding_;
+  HeldMessages *&holding_;
+  HeldMessages &held_;
   TrayIconManager &icons_;
 };
+
+// Takes every posted message out of the queue, in order, into `held`.
+void HoldPosted(HeldMessages &held) {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+    held.Hold(message);
+  }
+}
 
 }  // namespace
 
 TrayHostDialog::TrayHostDialog()
     : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), keptHidden_(false),
-      holdingCommands_(false) {
+      holding_(nullptr) {
   icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
 }
 
@@ -56,8 +67,9 @@ bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     result = 0;
     return true;
   }
-  if (message == WM_COMMAND && holdingCommands_) {
-    Post(message, wParam, lParam);
+  // A command that another thread sends while the tray waits: held.
+  if (message == WM_COMMAND && holding_ != nullptr) {
+    holding_->Hold(MSG{Handle(), message, wParam, lParam, 0, {0, 0}});
     result = 0;
     return true;
   }
@@ -134,15 +146,17 @@ void TrayHostDialog::LaunchControlPanel() {
   if (!GetProgramPath(modulePath)) return;
   wchar_t path[MAX_PATH];
   if (!SiblingPath(modulePath, kControlPanelFile, path)) return;
-  HoldWhileWaiting hold(holdingCommands_, trayMenu_);
-  RunAndWait(path);
+  HoldWhileWaiting hold(holding_, held_, trayMenu_);
+  RunAndWait(path, &held_);
 }
 
 // Waits on the tray's only thread until the program ends: no tick, callback,
 // menu or posted command is handled meanwhile. Messages that other threads
 // send (broadcasts such as WM_SETTINGCHANGE, the logoff queries) are
-// answered, or every such sender would hang until the program ends.
-BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
+// answered, or every such sender would hang until the program ends. With
+// `held`, what is posted meanwhile goes there as it comes, in order with what
+// the handlers hold of the sent ones; without, it stays in the queue.
+BOOL TrayHostDialog::RunAndWait(const wchar_t *path, HeldMessages *held) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started = {};
@@ -153,12 +167,15 @@ BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
   KernelHandle process(started.hProcess);
   KernelHandle thread(started.hThread);
   HANDLE ended = process.Get();
-  while (MsgWaitForMultipleObjects(1, &ended, FALSE, INFINITE, QS_SENDMESSAGE) ==
-         WAIT_OBJECT_0 + 1) {
+  const DWORD wake = held != nullptr ? QS_SENDMESSAGE | QS_POSTMESSAGE : QS_SENDMESSAGE;
+  while (MsgWaitForMultipleObjects(1, &ended, FALSE, INFINITE, wake) == WAIT_OBJECT_0 + 1) {
     // Delivers the sent messages; removes nothing, and looks at nothing posted.
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    if (held != nullptr) HoldPosted(*held);
   }
+  // What was posted after the last wake-up, so that it stays behind what came before.
+  if (held != nullptr) HoldPosted(*held);
   process.Reset();
   return thread.Reset();
 }

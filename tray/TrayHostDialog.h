@@ -9,6 +9,7 @@
 #include <cstdint>
 #include "core/DriverChannel.h"
 #include "framework/Dialog.h"
+#include "tray/HeldMessages.h"
 #include "tray/IconOfferSchedule.h"
 #include "tray/TrayMenu.h"
 
@@ -31,9 +32,10 @@ class TrayHostDialog : public framework::Dialog {
   // Starts VocaroCPL.exe from the tray's own folder and waits until it ends.
   void LaunchControlPanel();
   // Starts the program and waits until it ends, answering meanwhile only the
-  // messages other threads send; 0 when no process was created, else the
-  // result of closing its handles.
-  static BOOL RunAndWait(const wchar_t *path);
+  // messages other threads send; what is posted meanwhile goes to `held`
+  // when given. 0 when no process was created, else the result of closing
+  // its handles.
+  static BOOL RunAndWait(const wchar_t *path, HeldMessages *held = nullptr);
 
  protected:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
@@ -56,5 +58,6 @@ class TrayHostDialog : public framework::Dialog {
   int32_t devicePresent_;   // 1 from the tick that opened the device until one fails
   IconOfferSchedule offers_;  // when a refused icon is offered again
   bool keptHidden_;         // set by the HideHostTimer tick: never shown again
-  bool holdingCommands_;    // while the control panel runs: sent commands are queued again
+  HeldMessages held_;       // what came while the control panel ran
+  HeldMessages *holding_;   // &held_ while the control panel runs, else null
 };

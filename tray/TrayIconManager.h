@@ -85,9 +85,9 @@ class TrayIconManager {
   // not shown and refused. The number the shell took.
   int RestoreShownIcons();
 
-  // While held, callbacks that other threads send are queued again, to be
-  // handled after the hold like posted ones.
-  void HoldCallbacks(bool hold) { window_.HoldCallbacks(hold); }
+  // While `held` is given, callbacks that other threads send go there, to be
+  // handled after the hold like posted ones; null handles them again.
+  void HoldCallbacks(HeldMessages *held) { window_.HoldCallbacks(held); }
 
   HWND WindowHandle() const { return window_.Handle(); }
 
