@@ -42,9 +42,9 @@ void HoldPosted(HeldMessages &held) {
 
 }  // namespace
 
-TrayHostDialog::TrayHostDialog()
+TrayHostDialog::TrayHostDialog(const SessionFunctions &sessions)
     : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), keptHidden_(false),
-      holding_(nullptr) {
+      holding_(nullptr), sessions_(sessions), sessionNotices_(false) {
   icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
 }
 
@@ -67,11 +67,23 @@ bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     result = 0;
     return true;
   }
-  // A command that another thread sends while the tray waits: held.
-  if (message == WM_COMMAND && holding_ != nullptr) {
+  // A command or session change that another thread sends while the tray
+  // waits: held.
+  if ((message == WM_COMMAND || message == kSessionChangeMessage) && holding_ != nullptr) {
     holding_->Hold(MSG{Handle(), message, wParam, lParam, 0, {0, 0}});
     result = 0;
     return true;
+  }
+  if (message == kSessionChangeMessage) {
+    if (wParam == kConsoleConnect) OnConsoleConnect();
+    result = 0;
+    return true;
+  }
+  // The registration for session changes ends with the window, as
+  // WTSRegisterSessionNotification asks.
+  if (message == WM_DESTROY && sessionNotices_) {
+    sessions_.unregisterSessionNotification(Handle());
+    sessionNotices_ = false;
   }
   return Dialog::OnMessage(message, wParam, lParam, result);
 }
@@ -82,6 +94,9 @@ bool TrayHostDialog::OnInitDialog() {
   SetIcon(icon_, false);
   trayMenu_.SetOwnerWindow(this);
   devicePresent_ = 0;
+  sessionNotices_ = sessions_.registerSessionNotification != nullptr &&
+                    sessions_.unregisterSessionNotification != nullptr &&
+                    sessions_.registerSessionNotification(Handle(), kNotifyForThisSession);
   SetTimer(HideHostTimer, 0);
   return true;
 }
@@ -107,7 +122,7 @@ bool TrayHostDialog::OnTimer(UINT_PTR id) {
 // it. While present, an icon the shell refused is offered again now and then
 // (IconOfferSchedule), and at once when the area announces itself
 // ("TaskbarCreated", handled by the icon's window); the push stays once per
-// appearance.
+// appearance, and only the console's session pushes.
 void TrayHostDialog::WatchDevice() {
   if (channel_.Open() != CHANNEL_OK) {
     devicePresent_ = 0;
@@ -116,11 +131,23 @@ void TrayHostDialog::WatchDevice() {
     devicePresent_ = 1;
     offers_.Restart();
     trayMenu_.ShowIcon(kTrayIconId);
-    PushSettings();
+    if (IsConsoleSession()) PushSettings();
   } else if (!trayMenu_.IsIconShown(kTrayIconId) && offers_.Tick()) {
     trayMenu_.ShowIcon(kTrayIconId);
   }
   channel_.Close();
+}
+
+// The console's headset now hears this session's user: push his settings
+// when the device is there.
+void TrayHostDialog::OnConsoleConnect() {
+  if (devicePresent_ == 0 || !IsConsoleSession()) return;
+  if (channel_.Open() == CHANNEL_OK) PushSettings();
+  channel_.Close();
+}
+
+bool TrayHostDialog::IsConsoleSession() const {
+  return ::IsConsoleSession(sessions_, GetCurrentProcessId());
 }
 
 void TrayHostDialog::PushSettings() { SendStoredSettings(channel_); }

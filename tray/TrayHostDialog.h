@@ -3,12 +3,14 @@
 // takes the menu's three commands, and runs the device watch: once a second
 // it opens the driver's control device, shows the icon and pushes the stored
 // settings when the device has just appeared, and hides the icon while it is
-// absent.
+// absent. Where several users are logged on, only the tray of the console's
+// session pushes, and a tray whose session comes to the console pushes then.
 #pragma once
 #include <windows.h>
 #include <cstdint>
 #include "core/DriverChannel.h"
 #include "framework/Dialog.h"
+#include "tray/ConsoleSession.h"
 #include "tray/HeldMessages.h"
 #include "tray/IconOfferSchedule.h"
 #include "tray/TrayMenu.h"
@@ -23,7 +25,9 @@ static_assert(sizeof(STARTUPINFOW) == 68, "the start-up record of a started prog
 
 class TrayHostDialog : public framework::Dialog {
  public:
-  TrayHostDialog();
+  // `sessions`: the session functions of the system (LookUpSessionFunctions),
+  // or a test's; with none, every tray counts as the console's.
+  explicit TrayHostDialog(const SessionFunctions &sessions);
   ~TrayHostDialog() override;
 
   // Sends the stored settings on the open channel: SetEqualizer (Boost on),
@@ -51,6 +55,9 @@ class TrayHostDialog : public framework::Dialog {
 
  private:
   void WatchDevice();
+  // WM_WTSSESSION_CHANGE: the tray's session came to the console.
+  void OnConsoleConnect();
+  bool IsConsoleSession() const;
 
   HICON icon_;              // shared application icon, not owned
   DriverChannel channel_;   // open only during a tick of the device watch
@@ -60,4 +67,6 @@ class TrayHostDialog : public framework::Dialog {
   bool keptHidden_;         // set by the HideHostTimer tick: never shown again
   HeldMessages held_;       // what came while the control panel ran
   HeldMessages *holding_;   // &held_ while the control panel runs, else null
+  SessionFunctions sessions_;
+  bool sessionNotices_;     // registered for session changes: unregistered at WM_DESTROY
 };
