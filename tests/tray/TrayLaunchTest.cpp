@@ -62,6 +62,17 @@ void ChooseSettings(HWND callback) {
   PressKeys(menu, {VK_DOWN, VK_RETURN});
 }
 
+// Once the tray shows its icon and has pushed, Settings from its menu: the
+// control panel's window, or null when none came.
+HWND OpenPanelFromMenu(TrayProcess &tray) {
+  if (!WaitForIcon(tray, true)) return nullptr;
+  WaitForPush();
+  ChooseSettings(tray.CallbackWindow());
+  HWND panel = nullptr;
+  WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000);
+  return panel;
+}
+
 }  // namespace
 
 TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits for it") {
@@ -70,13 +81,9 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray(files.Tray());
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
+  HWND panel = OpenPanelFromMenu(tray);
+  REQUIRE(panel != nullptr);
   HWND callback = tray.CallbackWindow();
-
-  ChooseSettings(callback);
-  HWND panel = nullptr;
-  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   wchar_t title[MAX_PATH] = {};
   GetWindowTextW(panel, title, MAX_PATH);
   CHECK(lstrcmpiW(title, (files.Folder() + L"\\VocaroCPL.exe").c_str()) == 0);
@@ -118,14 +125,10 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray(files.Tray());
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
+  HWND panel = OpenPanelFromMenu(tray);
+  REQUIRE(panel != nullptr);
   HWND callback = tray.CallbackWindow();
   HWND dialog = tray.Dialog();
-
-  ChooseSettings(callback);
-  HWND panel = nullptr;
-  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   REQUIRE(standin::ClearLog() == L"");
   // What other programs send: a settings broadcast and the logoff query are answered.
   DWORD_PTR answer = 0;
@@ -173,14 +176,10 @@ TEST_CASE("what other programs send while the control panel runs is held once of
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray(files.Tray());
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
+  HWND panel = OpenPanelFromMenu(tray);
+  REQUIRE(panel != nullptr);
   HWND callback = tray.CallbackWindow();
   HWND dialog = tray.Dialog();
-
-  ChooseSettings(callback);
-  HWND panel = nullptr;
-  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   // Settings twice, and a pointer that moves over the icon 5,000 times with
   // three right clicks (press and release) among the moves, after the
   // 1,250th, 2,500th and 3,750th. The press is what opens the menu.
