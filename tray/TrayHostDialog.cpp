@@ -138,7 +138,7 @@ void TrayHostDialog::WatchDevice() {
   channel_.Close();
 }
 
-// The console's headset now hears this session's user: push his settings
+// The console's headset now serves this session's user: push that user's settings
 // when the device is there.
 void TrayHostDialog::OnConsoleConnect() {
   if (devicePresent_ == 0 || !IsConsoleSession()) return;
