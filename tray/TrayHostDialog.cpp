@@ -9,43 +9,75 @@
 
 namespace {
 
-// While the tray waits for a program it started, callbacks and commands that
-// other threads send are queued again like posted ones.
+// While the tray waits for a program it started, callbacks and commands,
+// sent or posted, are held; afterwards they go back to the queue.
 class HoldWhileWaiting {
  public:
-  HoldWhileWaiting(bool &holding, TrayIconManager &icons) : holding_(holding), icons_(icons) {
-    holding_ = true;
-    icons_.HoldCallbacks(true);
+  HoldWhileWaiting(HeldMessages *&holding, HeldMessages &held, TrayIconManager &icons)
+      : holding_(holding), held_(held), icons_(icons) {
+    holding_ = &held_;
+    icons_.HoldCallbacks(&held_);
   }
   ~HoldWhileWaiting() {
-    icons_.HoldCallbacks(false);
-    holding_ = false;
+    icons_.HoldCallbacks(nullptr);
+    holding_ = nullptr;
+    held_.Release();
   }
   HoldWhileWaiting(const HoldWhileWaiting &) = delete;
   HoldWhileWaiting &operator=(const HoldWhileWaiting &) = delete;
 
  private:
-  bool &holding_;
+  HeldMessages *&holding_;
+  HeldMessages &held_;
   TrayIconManager &icons_;
 };
 
+// Takes every posted message out of the queue, in order, into `held`.
+void HoldPosted(HeldMessages &held) {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+    held.Hold(message);
+  }
+}
+
 }  // namespace
 
-TrayHostDialog::TrayHostDialog()
+TrayHostDialog::TrayHostDialog(const SessionFunctions &sessions)
     : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), keptHidden_(false),
-      holdingCommands_(false) {
+      holding_(nullptr), sessions_(sessions), sessionNotices_(false) {
   icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
 }
 
 TrayHostDialog::~TrayHostDialog() = default;
 
 bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
-  // Once hidden, the host refuses every later show.
+  // The modal loop shows a dialog after its first timer message, whatever its
+  // template says; once hidden, the host refuses every later show.
   if (message == WM_WINDOWPOSCHANGING && keptHidden_) RefuseShow(lParam);
-  if (message == WM_COMMAND && holdingCommands_) {
-    Post(message, wParam, lParam);
+  // Alt+F4 and the system menu's Close: the hidden host has the keyboard
+  // after its menu, and nothing a user types may end the tray. The low four
+  // bits of wParam are the system's own.
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
     result = 0;
     return true;
+  }
+  // A command or session change that another thread sends while the tray
+  // waits: held.
+  if ((message == WM_COMMAND || message == kSessionChangeMessage) && holding_ != nullptr) {
+    holding_->Hold(MSG{Handle(), message, wParam, lParam, 0, {0, 0}});
+    result = 0;
+    return true;
+  }
+  if (message == kSessionChangeMessage) {
+    if (wParam == kConsoleConnect) OnConsoleConnect();
+    result = 0;
+    return true;
+  }
+  // The registration for session changes ends with the window, as
+  // WTSRegisterSessionNotification asks.
+  if (message == WM_DESTROY && sessionNotices_) {
+    sessions_.unregisterSessionNotification(Handle());
+    sessionNotices_ = false;
   }
   return Dialog::OnMessage(message, wParam, lParam, result);
 }
@@ -56,6 +88,9 @@ bool TrayHostDialog::OnInitDialog() {
   SetIcon(icon_, false);
   trayMenu_.SetOwnerWindow(this);
   devicePresent_ = 0;
+  sessionNotices_ = sessions_.registerSessionNotification != nullptr &&
+                    sessions_.unregisterSessionNotification != nullptr &&
+                    sessions_.registerSessionNotification(Handle(), kNotifyForThisSession);
   SetTimer(HideHostTimer, 0);
   return true;
 }
@@ -78,20 +113,35 @@ bool TrayHostDialog::OnTimer(UINT_PTR id) {
 }
 
 // One tick: absent -> present shows the icon and pushes; a failed open hides
-// it. While present, an icon the shell refused is offered again on every
-// tick; the push stays once per appearance.
+// it. While present, an icon the shell refused is offered again now and then
+// (IconOfferSchedule), and at once when the area announces itself
+// ("TaskbarCreated", handled by the icon's window); the push stays once per
+// appearance, and only the console's session pushes.
 void TrayHostDialog::WatchDevice() {
   if (channel_.Open() != CHANNEL_OK) {
     devicePresent_ = 0;
     trayMenu_.HideIcon(kTrayIconId);
   } else if (devicePresent_ == 0) {
     devicePresent_ = 1;
+    offers_.Restart();
     trayMenu_.ShowIcon(kTrayIconId);
-    PushSettings();
-  } else if (!trayMenu_.IsIconShown(kTrayIconId)) {
+    if (IsConsoleSession()) PushSettings();
+  } else if (!trayMenu_.IsIconShown(kTrayIconId) && offers_.Tick()) {
     trayMenu_.ShowIcon(kTrayIconId);
   }
   channel_.Close();
+}
+
+// The console's headset now serves this session's user: push that user's settings
+// when the device is there.
+void TrayHostDialog::OnConsoleConnect() {
+  if (devicePresent_ == 0 || !IsConsoleSession()) return;
+  if (channel_.Open() == CHANNEL_OK) PushSettings();
+  channel_.Close();
+}
+
+bool TrayHostDialog::IsConsoleSession() const {
+  return ::IsConsoleSession(sessions_, GetCurrentProcessId());
 }
 
 void TrayHostDialog::PushSettings() { SendStoredSettings(channel_); }
@@ -117,15 +167,17 @@ void TrayHostDialog::LaunchControlPanel() {
   if (!GetProgramPath(modulePath)) return;
   wchar_t path[MAX_PATH];
   if (!SiblingPath(modulePath, kControlPanelFile, path)) return;
-  HoldWhileWaiting hold(holdingCommands_, trayMenu_);
-  RunAndWait(path);
+  HoldWhileWaiting hold(holding_, held_, trayMenu_);
+  RunAndWait(path, &held_);
 }
 
 // Waits on the tray's only thread until the program ends: no tick, callback,
 // menu or posted command is handled meanwhile. Messages that other threads
 // send (broadcasts such as WM_SETTINGCHANGE, the logoff queries) are
-// answered, or every such sender would hang until the program ends.
-BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
+// answered, or every such sender would hang until the program ends. With
+// `held`, what is posted meanwhile goes there as it comes, in order with what
+// the handlers hold of the sent ones; without, it stays in the queue.
+BOOL TrayHostDialog::RunAndWait(const wchar_t *path, HeldMessages *held) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started = {};
@@ -136,12 +188,15 @@ BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
   KernelHandle process(started.hProcess);
   KernelHandle thread(started.hThread);
   HANDLE ended = process.Get();
-  while (MsgWaitForMultipleObjects(1, &ended, FALSE, INFINITE, QS_SENDMESSAGE) ==
-         WAIT_OBJECT_0 + 1) {
+  const DWORD wake = held != nullptr ? QS_SENDMESSAGE | QS_POSTMESSAGE : QS_SENDMESSAGE;
+  while (MsgWaitForMultipleObjects(1, &ended, FALSE, INFINITE, wake) == WAIT_OBJECT_0 + 1) {
     // Delivers the sent messages; removes nothing, and looks at nothing posted.
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    if (held != nullptr) HoldPosted(*held);
   }
+  // What was posted after the last wake-up, so that it stays behind what came before.
+  if (held != nullptr) HoldPosted(*held);
   process.Reset();
   return thread.Reset();
 }
@@ -151,8 +206,8 @@ BOOL TrayHostDialog::RunAndWait(const wchar_t *path) {
 void TrayHostDialog::OnOK() {}
 void TrayHostDialog::OnCancel() {}
 
-// A close request ends the dialog; the dialog manager would turn it into
-// IDCANCEL, which does nothing here.
+// A close request that a program sends ends the dialog; the dialog manager
+// would turn it into IDCANCEL, which does nothing here.
 bool TrayHostDialog::OnClose() {
   EndDialog(IDCANCEL);
   return true;

@@ -3,12 +3,16 @@
 // takes the menu's three commands, and runs the device watch: once a second
 // it opens the driver's control device, shows the icon and pushes the stored
 // settings when the device has just appeared, and hides the icon while it is
-// absent.
+// absent. Where several users are logged on, only the tray of the console's
+// session pushes, and a tray whose session comes to the console pushes then.
 #pragma once
 #include <windows.h>
 #include <cstdint>
 #include "core/DriverChannel.h"
 #include "framework/Dialog.h"
+#include "tray/ConsoleSession.h"
+#include "tray/HeldMessages.h"
+#include "tray/IconOfferSchedule.h"
 #include "tray/TrayMenu.h"
 
 // Hides the dialog at the first timer opportunity, once.
@@ -21,7 +25,9 @@ static_assert(sizeof(STARTUPINFOW) == 68, "the start-up record of a started prog
 
 class TrayHostDialog : public framework::Dialog {
  public:
-  TrayHostDialog();
+  // `sessions`: the session functions of the system (LookUpSessionFunctions),
+  // or a test's; with none, every tray counts as the console's.
+  explicit TrayHostDialog(const SessionFunctions &sessions);
   ~TrayHostDialog() override;
 
   // Sends the stored settings on the open channel: SetEqualizer (Boost on),
@@ -30,9 +36,10 @@ class TrayHostDialog : public framework::Dialog {
   // Starts VocaroCPL.exe from the tray's own folder and waits until it ends.
   void LaunchControlPanel();
   // Starts the program and waits until it ends, answering meanwhile only the
-  // messages other threads send; 0 when no process was created, else the
-  // result of closing its handles.
-  static BOOL RunAndWait(const wchar_t *path);
+  // messages other threads send; what is posted meanwhile goes to `held`
+  // when given. 0 when no process was created, else the result of closing
+  // its handles.
+  static BOOL RunAndWait(const wchar_t *path, HeldMessages *held = nullptr);
 
  protected:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
@@ -48,11 +55,18 @@ class TrayHostDialog : public framework::Dialog {
 
  private:
   void WatchDevice();
+  // WM_WTSSESSION_CHANGE: the tray's session came to the console.
+  void OnConsoleConnect();
+  bool IsConsoleSession() const;
 
   HICON icon_;              // shared application icon, not owned
   DriverChannel channel_;   // open only during a tick of the device watch
   TrayMenu trayMenu_;
   int32_t devicePresent_;   // 1 from the tick that opened the device until one fails
+  IconOfferSchedule offers_;  // when a refused icon is offered again
   bool keptHidden_;         // set by the HideHostTimer tick: never shown again
-  bool holdingCommands_;    // while the control panel runs: sent commands are queued again
+  HeldMessages held_;       // what came while the control panel ran
+  HeldMessages *holding_;   // &held_ while the control panel runs, else null
+  SessionFunctions sessions_;
+  bool sessionNotices_;     // registered for session changes: unregistered at WM_DESTROY
 };

@@ -1,8 +1,13 @@
 // tray/TrayIconManager.cpp
 #include "tray/TrayIconManager.h"
+#include <algorithm>
 #include <new>
 #include "framework/Menu.h"
 #include "framework/Window.h"
+
+bool RefusedAddMayHaveHappened(DWORD waited, bool areaWindowExists) {
+  return areaWindowExists && waited >= kShellAnswerTime;
+}
 
 TrayIconManager::TrayIconManager() {
   window_.CreateHidden();
@@ -45,17 +50,31 @@ bool TrayIconManager::AddIcon(HICON icon, UINT id, const wchar_t *tip) {
 BOOL TrayIconManager::ShowIcon(UINT id) {
   NOTIFYICONDATAW *record = FindIcon(id);
   if (record == nullptr) return FALSE;
-  const UINT wasShown = record->uFlags;
-  record->uFlags = kShownIconFlags;
-  if (wasShown != 0) return Shell_NotifyIconW(NIM_MODIFY, record);
-  BOOL added = Shell_NotifyIconW(NIM_ADD, record);
+  if (record->uFlags != 0) return Shell_NotifyIconW(NIM_MODIFY, record);
+  return Offer(*record);
+}
+
+BOOL TrayIconManager::Offer(NOTIFYICONDATAW &record) {
+  record.uFlags = kShownIconFlags;
+  const DWORD asked = GetTickCount();
+  BOOL added = Shell_NotifyIconW(NIM_ADD, &record);
   // An add can time out while the shell is busy and still have happened: an
   // update succeeds only for an icon the shell has.
-  if (!added) added = Shell_NotifyIconW(NIM_MODIFY, record);
+  if (!added && RefusedAddMayHaveHappened(GetTickCount() - asked,
+                                          FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr)) {
+    added = Shell_NotifyIconW(NIM_MODIFY, &record);
+  }
   // A notification area that is not ready yet (at logon) refuses the icon:
-  // it stays not shown, so that the next ShowIcon adds it again.
-  if (!added) record->uFlags = 0;
+  // it stays not shown, so that a later ShowIcon adds it again.
+  if (!added) record.uFlags = 0;
+  MarkRefused(record.uID, !added);
   return added;
+}
+
+void TrayIconManager::MarkRefused(UINT id, bool refused) {
+  const auto found = std::find(refused_.begin(), refused_.end(), id);
+  if (refused && found == refused_.end()) refused_.push_back(id);
+  if (!refused && found != refused_.end()) refused_.erase(found);
 }
 
 bool TrayIconManager::IsIconShown(UINT id) const {
@@ -63,10 +82,15 @@ bool TrayIconManager::IsIconShown(UINT id) const {
   return record != nullptr && record->uFlags != 0;
 }
 
+bool TrayIconManager::IsIconRefused(UINT id) const {
+  return std::find(refused_.begin(), refused_.end(), id) != refused_.end();
+}
+
 BOOL TrayIconManager::HideIcon(UINT id) {
   NOTIFYICONDATAW *record = FindIcon(id);
   if (record == nullptr) return FALSE;
   record->uFlags = 0;
+  MarkRefused(id, false);
   return Shell_NotifyIconW(NIM_DELETE, record);
 }
 
@@ -74,6 +98,7 @@ BOOL TrayIconManager::RemoveIcon(UINT id) {
   for (auto it = icons_.begin(); it != icons_.end(); ++it) {
     if ((*it)->uID != id) continue;
     (*it)->uFlags = 0;
+    MarkRefused(id, false);
     const BOOL deleted = Shell_NotifyIconW(NIM_DELETE, it->get());
     icons_.erase(it);
     return deleted;
@@ -104,13 +129,8 @@ BOOL TrayIconManager::TrackMenu(HMENU menu, int x, int y, framework::Window *own
 int TrayIconManager::RestoreShownIcons() {
   int restored = 0;
   for (const auto &record : icons_) {
-    if (record->uFlags == 0) continue;
-    if (Shell_NotifyIconW(NIM_ADD, record.get())) {
-      ++restored;
-    } else {
-      // Refused: not shown, so that a later ShowIcon adds it again.
-      record->uFlags = 0;
-    }
+    if (record->uFlags == 0 && !IsIconRefused(record->uID)) continue;
+    if (Offer(*record)) ++restored;
   }
   return restored;
 }

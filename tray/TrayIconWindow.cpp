@@ -1,11 +1,12 @@
 // tray/TrayIconWindow.cpp
 #include "tray/TrayIconWindow.h"
+#include "tray/HeldMessages.h"
 #include "tray/MessageFilter.h"
 #include "tray/TrayIconManager.h"
 #include "tray/TrayMouseDispatch.h"
 
 TrayIconWindow::TrayIconWindow()
-    : owner_(nullptr), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")), holding_(false) {
+    : owner_(nullptr), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")), held_(nullptr) {
   // Elevated on Vista and 7, the shell's broadcast would not reach us.
   AllowThroughMessageFilter(taskbarCreated_, LookUpChangeWindowMessageFilter());
 }
@@ -20,10 +21,10 @@ bool TrayIconWindow::CreateHidden() {
 
 bool TrayIconWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
   if (message == WM_TRAY_NOTIFY) {
-    // Sent by another thread while held: queued again, handled after the hold
-    // like a posted one.
-    if (holding_) {
-      Post(message, wParam, lParam);
+    // Sent by another thread while the tray waits: held, handled after the
+    // wait like a posted one.
+    if (held_ != nullptr) {
+      held_->Hold(MSG{Handle(), message, wParam, lParam, 0, {0, 0}});
       result = 0;
       return true;
     }
@@ -37,7 +38,8 @@ bool TrayIconWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     result = 0;
     return true;
   }
-  // A restarted notification area has lost every icon: put the shown ones back.
+  // A restarted notification area has lost every icon, and one that was not
+  // ready takes icons now: put the shown ones back, offer the refused ones.
   if (taskbarCreated_ != 0 && message == taskbarCreated_) {
     if (owner_ != nullptr) owner_->RestoreShownIcons();
     result = 0;

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include "framework/Window.h"
 
+class HeldMessages;
 class TrayIconManager;
 
 // The callback message of every icon record: wParam the icon id, lParam the
@@ -20,8 +21,9 @@ class TrayIconWindow : public framework::Window {
   bool CreateHidden();
   // Set once the window exists; callbacks before that are ignored.
   void SetOwner(TrayIconManager *owner) { owner_ = owner; }
-  // While held, a callback is posted to the window again instead of handled.
-  void HoldCallbacks(bool hold) { holding_ = hold; }
+  // While `held` is given, a callback goes there instead of being handled;
+  // null handles callbacks again.
+  void HoldCallbacks(HeldMessages *held) { held_ = held; }
 
  protected:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
@@ -29,5 +31,5 @@ class TrayIconWindow : public framework::Window {
  private:
   TrayIconManager *owner_;   // borrowed: the manager that holds this window
   UINT taskbarCreated_;      // "TaskbarCreated", broadcast when the notification area restarts
-  bool holding_;
+  HeldMessages *held_;       // borrowed: where callbacks go while the tray waits; null otherwise
 };

@@ -23,8 +23,8 @@ bool DeleteIconBehindOwner(HWND owner, UINT id) {
   return Shell_NotifyIconW(NIM_DELETE, &record) != FALSE;
 }
 
-FakeNotificationArea::FakeNotificationArea(BOOL addResult, BOOL modifyResult)
-    : addResult_(addResult), modifyResult_(modifyResult) {
+FakeNotificationArea::FakeNotificationArea(BOOL addResult, BOOL modifyResult, DWORD answerDelay)
+    : addResult_(addResult), modifyResult_(modifyResult), answerDelay_(answerDelay) {
   static ATOM registered = 0;
   if (registered == 0) {
     WNDCLASSW windowClass = {};
@@ -48,6 +48,12 @@ void FakeNotificationArea::Close() {
   window_ = nullptr;
 }
 
+void FakeNotificationArea::Answer(BOOL addResult, BOOL modifyResult, DWORD answerDelay) {
+  addResult_ = addResult;
+  modifyResult_ = modifyResult;
+  answerDelay_ = answerDelay;
+}
+
 int FakeNotificationArea::Count(DWORD message) const {
   return message < 3 ? counts_[message] : 0;
 }
@@ -58,7 +64,12 @@ LRESULT CALLBACK FakeNotificationArea::Proc(HWND window, UINT message, WPARAM wP
   if (message == WM_COPYDATA && self != nullptr) {
     const DWORD request = static_cast<DWORD>(reinterpret_cast<const COPYDATASTRUCT *>(lParam)->dwData);
     if (request < 3) ++self->counts_[request];
-    if (request == NIM_ADD) return self->addResult_;
+    // The busy area's thread does nothing else meanwhile, as a hung one would.
+    if (self->answerDelay_ != 0) Sleep(self->answerDelay_);
+    if (request == NIM_ADD) {
+      if (self->addResult_) ++self->takenAdds_;
+      return self->addResult_;
+    }
     if (request == NIM_MODIFY) return self->modifyResult_;
     return FALSE;
   }

@@ -1,8 +1,9 @@
 // tests/tray/TrayHostKeysTest.cpp
 // After its menu the hidden host dialog has the keyboard: Enter and Esc, and
-// the IDOK and IDCANCEL the dialog manager makes of them, leave the real
-// VocaroTray running and watching the device. A close request still ends it,
-// and the icon goes with it.
+// the IDOK and IDCANCEL the dialog manager makes of them, Alt+F4 typed on the
+// keyboard and the SC_CLOSE it becomes, leave the real VocaroTray running and
+// watching the device. A close request still ends it, and the icon goes with
+// it.
 #include <doctest/doctest.h>
 #include <string>
 #include "StandinClient.h"
@@ -18,7 +19,24 @@
 using namespace testsupport;
 using namespace traytest;
 
-TEST_CASE("Enter and Esc do not end the tray; WM_CLOSE does, with the icon deleted") {
+namespace {
+
+// Alt+F4 on the keyboard, as a user types it: the system queues it for the
+// window that has the keyboard, and the owner's message loop takes it.
+void TypeAltF4() {
+  const WORD keys[] = {VK_MENU, VK_F4};
+  INPUT input[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    input[i].type = INPUT_KEYBOARD;
+    input[i].ki.wVk = keys[i < 2 ? i : 3 - i];
+    input[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+  }
+  SendInput(4, input, sizeof(INPUT));
+}
+
+}  // namespace
+
+TEST_CASE("Enter, Esc and Alt+F4 do not end the tray; WM_CLOSE does, with the icon deleted") {
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray;
@@ -30,7 +48,7 @@ TEST_CASE("Enter and Esc do not end the tray; WM_CLOSE does, with the icon delet
 
   struct Delivery {
     const char *what;
-    UINT message;
+    UINT message;  // 0: typed on the keyboard
     WPARAM wParam;
   };
   const Delivery deliveries[] = {
@@ -38,6 +56,8 @@ TEST_CASE("Enter and Esc do not end the tray; WM_CLOSE does, with the icon delet
       {"Esc", WM_KEYDOWN, VK_ESCAPE},
       {"IDOK", WM_COMMAND, MAKEWPARAM(IDOK, 0)},
       {"IDCANCEL", WM_COMMAND, MAKEWPARAM(IDCANCEL, 0)},
+      {"Alt+F4", 0, 0},
+      {"SC_CLOSE", WM_SYSCOMMAND, SC_CLOSE},
   };
   int switched = 0;
   for (const Delivery &d : deliveries) {
@@ -50,7 +70,12 @@ TEST_CASE("Enter and Esc do not end the tray; WM_CLOSE does, with the icon delet
     REQUIRE(menu != nullptr);
     PressKeys(menu, {VK_ESCAPE});
     REQUIRE(WaitForNoMenu());
-    PostMessageW(dialog, d.message, d.wParam, 0);
+    if (d.message == 0) {
+      CHECK(GetForegroundWindow() == dialog);
+      TypeAltF4();
+    } else {
+      PostMessageW(dialog, d.message, d.wParam, 0);
+    }
     if (d.message == WM_KEYDOWN) PostMessageW(dialog, WM_KEYUP, d.wParam, 0xC0000001);
     // A command posted after it shows that it has been handled.
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_BOOST, 0), 0);

@@ -211,19 +211,84 @@ TEST_CASE("an add the shell refuses leaves the icon not shown, and the next Show
 TEST_CASE("an add that failed while the shell took the icon all the same counts as shown") {
   TrayIconManager manager;
   REQUIRE(manager.AddIcon(SomeIcon(), 1, L"Vocaro"));
-  // A timed-out add: refused, yet the shell has the icon, so an update succeeds.
-  testsupport::FakeNotificationArea busy(FALSE, TRUE);
+  // A timed-out add: refused after XP's 4 s, yet the shell has the icon, so
+  // an update succeeds.
+  testsupport::FakeNotificationArea busy(FALSE, TRUE, 4000);
   REQUIRE(busy.Open());
   CHECK(manager.ShowIcon(1) != FALSE);
   CHECK(manager.IsIconShown(1));
+  CHECK_FALSE(manager.IsIconRefused(1));
   CHECK(busy.Count(NIM_ADD) == 1);
   CHECK(busy.Count(NIM_MODIFY) == 1);
   // Shown: the next ShowIcon is an update only.
+  busy.Answer(FALSE, TRUE);
   CHECK(manager.ShowIcon(1) != FALSE);
   CHECK(busy.Count(NIM_ADD) == 1);
   CHECK(busy.Count(NIM_MODIFY) == 2);
   busy.Close();
   manager.HideIcon(1);  // the real area never had it
+}
+
+TEST_CASE("an add refused in time, or with no notification-area window, is not followed by an update") {
+  struct Case {
+    DWORD waited;
+    bool areaWindow;
+    bool mayHaveHappened;
+  };
+  const Case cases[] = {
+      {0, true, false},
+      {2000, true, false},
+      {kShellAnswerTime - 1, true, false},
+      {kShellAnswerTime, true, true},
+      {4000, true, true},  // XP's timeout
+      {7000, true, true},  // Vista's and 7's
+      {0, false, false},
+      {7000, false, false},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.waited);
+    CAPTURE(c.areaWindow);
+    CHECK(RefusedAddMayHaveHappened(c.waited, c.areaWindow) == c.mayHaveHappened);
+  }
+
+  // The area answered no at once: the add did not happen, and nothing more is asked.
+  TrayIconManager manager;
+  REQUIRE(manager.AddIcon(SomeIcon(), 1, L"Vocaro"));
+  testsupport::FakeNotificationArea refusing(FALSE, TRUE);
+  REQUIRE(refusing.Open());
+  CHECK(manager.ShowIcon(1) == FALSE);
+  CHECK(refusing.Count(NIM_ADD) == 1);
+  CHECK(refusing.Count(NIM_MODIFY) == 0);
+  CHECK_FALSE(manager.IsIconShown(1));
+  CHECK(manager.IsIconRefused(1));
+}
+
+TEST_CASE("TaskbarCreated offers a refused icon at once; a hidden one it leaves") {
+  TrayIconManager manager;
+  HWND window = manager.WindowHandle();
+  const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  REQUIRE(manager.AddIcon(SomeIcon(), 1, L"refused"));
+  REQUIRE(manager.AddIcon(SomeIcon(), 2, L"refused, then hidden"));
+  {
+    testsupport::FakeNotificationArea refusing(FALSE, FALSE);
+    REQUIRE(refusing.Open());
+    CHECK(manager.ShowIcon(1) == FALSE);
+    CHECK(manager.ShowIcon(2) == FALSE);
+    CHECK(manager.IsIconRefused(1));
+    // While the area still refuses, the broadcast finds them refused again.
+    CHECK(SendMessageW(window, taskbarCreated, 0, 0) == 0);
+    CHECK(refusing.Count(NIM_ADD) == 4);
+    CHECK(manager.IsIconRefused(2));
+  }
+  manager.HideIcon(2);
+  CHECK_FALSE(manager.IsIconRefused(2));
+  // The area is ready and says so.
+  CHECK(SendMessageW(window, taskbarCreated, 0, 0) == 0);
+  CHECK(IconShown(window, 1));
+  CHECK(manager.IsIconShown(1));
+  CHECK_FALSE(manager.IsIconRefused(1));
+  CHECK_FALSE(IconShown(window, 2));
+  CHECK_FALSE(manager.IsIconShown(2));
 }
 
 TEST_CASE("a shown icon the restarted notification area refuses is marked not shown") {

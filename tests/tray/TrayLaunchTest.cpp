@@ -7,6 +7,7 @@
 // pushed. A missing VocaroCPL.exe does nothing visible.
 #include <doctest/doctest.h>
 #include <shlwapi.h>
+#include <string>
 #include "StandinClient.h"
 #include "TrayProcess.h"
 #include "tests/support/DriverRequests.h"
@@ -47,6 +48,17 @@ HWND FindStandinPanel() {
   return window != nullptr && IsWindowVisible(window) ? window : nullptr;
 }
 
+// Once the tray shows its icon and has pushed, Settings from its menu: the
+// control panel's window, or null when none came.
+HWND OpenPanelFromMenu(TrayProcess &tray) {
+  if (!WaitForIcon(tray, true)) return nullptr;
+  WaitForPush();
+  if (!ChooseSettings(tray.CallbackWindow())) return nullptr;
+  HWND panel = nullptr;
+  WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000);
+  return panel;
+}
+
 }  // namespace
 
 TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits for it") {
@@ -55,13 +67,9 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray(files.Tray());
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
+  HWND panel = OpenPanelFromMenu(tray);
+  REQUIRE(panel != nullptr);
   HWND callback = tray.CallbackWindow();
-
-  REQUIRE(ChooseSettings(callback));
-  HWND panel = nullptr;
-  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   wchar_t title[MAX_PATH] = {};
   GetWindowTextW(panel, title, MAX_PATH);
   CHECK(lstrcmpiW(title, (files.Folder() + L"\\VocaroCPL.exe").c_str()) == 0);
@@ -103,14 +111,10 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray(files.Tray());
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
+  HWND panel = OpenPanelFromMenu(tray);
+  REQUIRE(panel != nullptr);
   HWND callback = tray.CallbackWindow();
   HWND dialog = tray.Dialog();
-
-  REQUIRE(ChooseSettings(callback));
-  HWND panel = nullptr;
-  REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   REQUIRE(standin::ClearLog() == L"");
   // What other programs send: a settings broadcast and the logoff query are answered.
   DWORD_PTR answer = 0;
@@ -149,6 +153,92 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
   REQUIRE(menu != nullptr);
   PressKeys(menu, {VK_ESCAPE});
   CHECK(WaitForNoMenu());
+  CHECK(tray.Running());
+}
+
+TEST_CASE("what other programs send while the control panel runs is held once of each kind") {
+  TrayFolder files(true);
+  REQUIRE_FALSE(files.Folder().empty());
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  TrayProcess tray(files.Tray());
+  HWND panel = OpenPanelFromMenu(tray);
+  REQUIRE(panel != nullptr);
+  HWND callback = tray.CallbackWindow();
+  HWND dialog = tray.Dialog();
+  // Settings twice, and a pointer that moves over the icon 5,000 times with
+  // three right clicks (press and release) among the moves, after the
+  // 1,250th, 2,500th and 3,750th. The press is what opens the menu.
+  const auto send = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 2000, &answer) != 0;
+  };
+  int answered = 0;
+  answered += send(dialog, WM_COMMAND, MAKEWPARAM(ID_CONTROL_PANEL, 0), 0);
+  for (int move = 1; move <= 5000; ++move) {
+    answered += send(callback, WM_USER + 1, 1, WM_MOUSEMOVE);
+    if (move % 1250 == 0 && move < 5000) {
+      answered += send(callback, WM_USER + 1, 1, WM_RBUTTONDOWN);
+      answered += send(callback, WM_USER + 1, 1, WM_RBUTTONUP);
+    }
+  }
+  answered += send(dialog, WM_COMMAND, MAKEWPARAM(ID_CONTROL_PANEL, 0), 0);
+  CHECK(answered == 5000 + 3 * 2 + 2);
+  CHECK(VisibleMenu() == nullptr);
+
+  // Then what comes: control panels started again, menus opened, until
+  // nothing more comes for 2 s. Right after the first menu closes, a posted
+  // command (Boost Volume) shows how soon the queue is empty.
+  SetCursorPos(400, 300);
+  PostMessageW(panel, WM_CLOSE, 0, 0);
+  int panels = 0;
+  int menus = 0;
+  DWORD posted = 0;
+  DWORD handled = 0;
+  const auto boostStored = [&] {
+    if (posted != 0 && handled == 0 && StoredTextOr(L"Enable") == L"1") handled = GetTickCount();
+    return handled != 0;
+  };
+  // At most 20 of them: a tray that handles each held message would open
+  // three menus and start two control panels.
+  for (int round = 0; round < 20; ++round) {
+    HWND menu = nullptr;
+    HWND next = nullptr;
+    const bool came = WaitFor(
+        [&] {
+          boostStored();
+          menu = VisibleMenu();
+          next = FindStandinPanel();
+          return menu != nullptr || (next != nullptr && next != panel);
+        },
+        2000, 0);
+    if (!came) break;
+    if (next != nullptr && next != panel) {
+      ++panels;
+      panel = next;
+      PostMessageW(panel, WM_CLOSE, 0, 0);
+      continue;
+    }
+    ++menus;
+    PressKeys(menu, {VK_ESCAPE});
+    CHECK(WaitForNoMenu());
+    if (posted == 0) {
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_BOOST, 0), 0);
+      posted = GetTickCount();
+      WaitFor(boostStored, 100, 0);
+    }
+  }
+  WaitFor(boostStored, 10000);
+  const unsigned took = (handled != 0 ? handled : GetTickCount()) - posted;
+  const std::string outcome = handled != 0 ? "handled" : "not handled in";
+  MESSAGE("after the control panel: " << panels << " more control panels, " << menus
+                                      << " menus; the command posted after the first menu "
+                                      << outcome << " " << took << " ms later");
+  CHECK(panels == 1);
+  CHECK(menus == 1);
+  CHECK(posted != 0);
+  CHECK(handled != 0);
+  CHECK(handled - posted <= 100);
   CHECK(tray.Running());
 }
 

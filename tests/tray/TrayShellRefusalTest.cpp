@@ -1,9 +1,10 @@
 // tests/tray/TrayShellRefusalTest.cpp
 // At logon the notification area often cannot take icons yet. The real
 // VocaroTray, with the device present, meets a notification area of the
-// test's own that refuses every icon: it offers the icon again on every tick
-// of its watch, pushes the settings once, and shows the icon as soon as the
-// prefix's own area is reachable again, without a second push.
+// test's own that refuses every icon: it offers the icon again on later ticks
+// of its watch (1, 2, 4 ... ticks apart), pushes the settings once, and shows
+// the icon with its next offer once the prefix's own area is reachable again,
+// without a second push.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <shellapi.h>
@@ -27,7 +28,7 @@ TEST_CASE("icons the shell refused are tried again on later ticks, with one push
   REQUIRE(refusing.Open());
   TrayProcess tray;
   REQUIRE(tray.Started());
-  // The first tick shows the icon and pushes; every later one offers the icon again.
+  // The first tick shows the icon and pushes; later ones offer the icon again.
   const DWORD start = GetTickCount();
   CHECK(PumpUntil([&] { return refusing.Count(NIM_ADD) >= 3; }, 10000));
   MESSAGE(refusing.Count(NIM_ADD) << " refused adds in " << GetTickCount() - start << " ms");
@@ -38,7 +39,8 @@ TEST_CASE("icons the shell refused are tried again on later ticks, with one push
   // The notification area is ready now.
   refusing.Close();
   const DWORD ready = GetTickCount();
-  CHECK(WaitForIcon(tray, true));
+  // The next offer comes 4 ticks after the third.
+  CHECK(WaitForIcon(tray, true, 10000));
   MESSAGE("icon shown " << GetTickCount() - ready << " ms after the area became ready");
   // Over more than two ticks: still the one push of the appearance.
   CHECK_FALSE(WaitFor([] { return ReadRequests().size() > 2; }, 2500));

@@ -1,0 +1,197 @@
+// tests/tray/TraySessionTest.cpp
+// Several users on one machine: the tray's host dialog, in the test's own
+// process on a thread of its own, with the session answers given to it. A
+// tray outside the console's session shows its icon and pushes nothing; when
+// its session comes to the console it pushes once. Without the session
+// functions (Windows 2000), and with Wine's real ones (one session), it
+// pushes at every appearance of the device, as on a machine with one user.
+#include <doctest/doctest.h>
+#include <vector>
+#include "StandinClient.h"
+#include "TrayProcess.h"
+#include "core/KernelHandle.h"
+#include "core/LoadedModule.h"
+#include "tests/support/DriverRequests.h"
+#include "tests/support/NotificationArea.h"
+#include "tests/support/Poll.h"
+#include "tests/support/PrintableText.h"
+#include "tests/support/UserStore.h"
+#include "tray/ConsoleSession.h"
+#include "tray/TrayHostDialog.h"
+
+using namespace testsupport;
+using namespace traytest;
+
+namespace {
+
+// More than two ticks of the watch: time enough for a push that must not come.
+constexpr DWORD kQuietPeriod = 2500;
+
+// The answers of the test's session functions, and what the dialog asked of them.
+volatile DWORD g_processSession = 1;
+volatile DWORD g_consoleSession = 1;
+HWND volatile g_registered = nullptr;
+volatile DWORD g_registeredFlags = 0xFFFFFFFF;
+HWND volatile g_unregistered = nullptr;
+
+BOOL WINAPI FakeProcessIdToSessionId(DWORD, DWORD *session) {
+  *session = g_processSession;
+  return TRUE;
+}
+DWORD WINAPI FakeActiveConsoleSessionId() { return g_consoleSession; }
+BOOL WINAPI FakeRegister(HWND window, DWORD flags) {
+  g_registered = window;
+  g_registeredFlags = flags;
+  return TRUE;
+}
+BOOL WINAPI FakeUnregister(HWND window) {
+  g_unregistered = window;
+  return TRUE;
+}
+
+SessionFunctions FakeSessions(DWORD processSession, DWORD consoleSession) {
+  g_processSession = processSession;
+  g_consoleSession = consoleSession;
+  g_registered = nullptr;
+  g_registeredFlags = 0xFFFFFFFF;
+  g_unregistered = nullptr;
+  SessionFunctions functions;
+  functions.processIdToSessionId = FakeProcessIdToSessionId;
+  functions.activeConsoleSessionId = FakeActiveConsoleSessionId;
+  functions.registerSessionNotification = FakeRegister;
+  functions.unregisterSessionNotification = FakeUnregister;
+  return functions;
+}
+
+// The tray's host dialog run modally on a thread of its own, as on
+// VocaroTray's only thread; WM_CLOSE ends it.
+class HostOnThread {
+ public:
+  explicit HostOnThread(const SessionFunctions &sessions) : sessions_(sessions) {
+    thread_.Reset(CreateThread(nullptr, 0, Run, this, 0, nullptr));
+  }
+  ~HostOnThread() { Close(); }
+  HostOnThread(const HostOnThread &) = delete;
+  HostOnThread &operator=(const HostOnThread &) = delete;
+
+  // Its two windows, once they exist (waits).
+  TrayWindows Windows() {
+    WaitFor([&] {
+      windows_ = FindTrayWindows(GetCurrentProcessId());
+      return windows_.dialog != nullptr && windows_.callback != nullptr;
+    }, 5000);
+    return windows_;
+  }
+  // WM_CLOSE to the dialog; true when the thread has ended.
+  bool Close() {
+    if (!thread_.Get()) return true;
+    if (windows_.dialog != nullptr) PostMessageW(windows_.dialog, WM_CLOSE, 0, 0);
+    const bool ended = WaitForSingleObject(thread_.Get(), 10000) == WAIT_OBJECT_0;
+    thread_.Reset();
+    return ended;
+  }
+
+ private:
+  static DWORD WINAPI Run(void *self) {
+    TrayHostDialog dialog(static_cast<HostOnThread *>(self)->sessions_);
+    dialog.DoModal();
+    return 0;
+  }
+
+  SessionFunctions sessions_;
+  KernelHandle thread_;
+  TrayWindows windows_;
+};
+
+bool NothingMoreSentFor(size_t already, DWORD milliseconds) {
+  return !WaitFor([&] { return ReadRequests().size() > already; }, milliseconds);
+}
+
+bool ToConsole(HWND dialog) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutW(dialog, kSessionChangeMessage, kConsoleConnect, g_processSession,
+                             SMTO_NORMAL, 5000, &answer) != 0;
+}
+
+const std::vector<DriverRequest> kEmptyStorePush = {SetEffects(0x0), Activate()};
+
+}  // namespace
+
+TEST_CASE("outside the console's session the tray shows its icon and pushes only once it comes to the console") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  REQUIRE(standin::ClearLog() == L"");
+  HostOnThread host(FakeSessions(2, 1));
+  const TrayWindows windows = host.Windows();
+  REQUIRE(windows.dialog != nullptr);
+  REQUIRE(windows.callback != nullptr);
+  CHECK(g_registered == windows.dialog);
+  CHECK(g_registeredFlags == kNotifyForThisSession);
+  CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+  CHECK(NothingMoreSentFor(0, kQuietPeriod));
+
+  // The user switches to this session: one push, and no other after it.
+  g_consoleSession = 2;
+  REQUIRE(ToConsole(windows.dialog));
+  std::vector<DriverRequest> log = WaitForPush();
+  CAPTURE(Printable(DescribeRequests(log)));
+  CHECK(log == kEmptyStorePush);
+  CHECK(NothingMoreSentFor(log.size(), kQuietPeriod));
+
+  // Another user takes the console; the device goes and comes: no push.
+  g_consoleSession = 3;
+  REQUIRE(standin::ClearLog() == L"");
+  REQUIRE(standin::Unplug() == L"");
+  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+  REQUIRE(standin::Plug() == L"");
+  CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+  CHECK(NothingMoreSentFor(0, kQuietPeriod));
+  // Back to this session with the device absent: nothing to push; at the
+  // next appearance it pushes as the console's.
+  REQUIRE(standin::Unplug() == L"");
+  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+  g_consoleSession = 2;
+  REQUIRE(ToConsole(windows.dialog));
+  CHECK(NothingMoreSentFor(0, kQuietPeriod));
+  REQUIRE(standin::Plug() == L"");
+  log = WaitForPush();
+  CAPTURE(Printable(DescribeRequests(log)));
+  CHECK(log == kEmptyStorePush);
+
+  // The registration ends with the window.
+  REQUIRE(host.Close());
+  CHECK(g_unregistered == windows.dialog);
+}
+
+TEST_CASE("without the session functions, and with Wine's, the tray pushes at every appearance") {
+  LoadedModule wtsapi32(LoadLibraryW(L"wtsapi32.dll"));
+  REQUIRE(wtsapi32.Get() != nullptr);
+  struct Case {
+    const char *what;
+    SessionFunctions sessions;
+  };
+  const Case cases[] = {
+      {"none (Windows 2000)", SessionFunctions()},
+      {"Wine's", LookUpSessionFunctions(wtsapi32.Get())},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.what);
+    REQUIRE(standin::Plug() == L"");
+    DeleteStore();
+    REQUIRE(standin::ClearLog() == L"");
+    HostOnThread host(c.sessions);
+    const TrayWindows windows = host.Windows();
+    REQUIRE(windows.callback != nullptr);
+    CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+    std::vector<DriverRequest> log = WaitForPush();
+    CAPTURE(Printable(DescribeRequests(log)));
+    CHECK(log == kEmptyStorePush);
+    REQUIRE(standin::ClearLog() == L"");
+    REQUIRE(standin::Unplug() == L"");
+    CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+    REQUIRE(standin::Plug() == L"");
+    log = WaitForPush();
+    CHECK(log == kEmptyStorePush);
+    CHECK(host.Close());
+  }
+}
