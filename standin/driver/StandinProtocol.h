@@ -18,7 +18,7 @@
 #define STANDIN_IOCTL_READ_SETTINGS   STANDIN_CTL(0x982u)  // out: StandinSettings
 #define STANDIN_IOCTL_SET_REJECT      STANDIN_CTL(0x983u)  // in: 4 bytes, nonzero = refuse the four requests
 #define STANDIN_IOCTL_FAIL_AFTER      STANDIN_CTL(0x984u)  // in: StandinFailAfter
-#define STANDIN_IOCTL_HIDE_NAME       STANDIN_CTL(0x985u)  // no buffers; until the asking handle closes
+#define STANDIN_IOCTL_HIDE_NAME       STANDIN_CTL(0x985u)  // no buffers; opens by name fail until the asking handle closes
 
 // What the driver does once a StandinFailAfter count has run out.
 #define STANDIN_FAIL_REJECT 1u   // refuse every further request (reject mode on)
