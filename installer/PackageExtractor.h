@@ -27,8 +27,8 @@ int DumpPackageFile(HMODULE library, int id, const wchar_t *destination,
 // fails. Nonzero on success.
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage);
 // The same with the library given, the certificate's folder made under
-// temporaryParent (the user's temporary folder when null) and every file
-// written with write.
+// temporaryParent (TemporaryParent() when null) and every file written with
+// write.
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage,
                    HMODULE library, const wchar_t *temporaryParent,
                    FileWriter write = WriteAll);

@@ -1,26 +1,87 @@
 // installer/TemporaryFolder.cpp
 #include "installer/TemporaryFolder.h"
 
-#include <cwchar>
-
 #include "core/FileSearch.h"
 #include "core/Paths.h"
 #include "core/WideFormat.h"
 #include "installer/OwnerOnlySecurity.h"
+#include "installer/SystemFolders.h"
 
 namespace {
 
 constexpr unsigned kNameAttempts = 100;
 
+bool IsFolder(const wchar_t *path) {
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Opens the folder just made as itself (a reparse point there is opened, not
+// followed), shared for reading and writing only: while the handle is held
+// nobody can rename or delete the folder, so its path keeps leading to it.
+// It asks no delete access itself, so that the folder can still be listed:
+// FindFirstFileW opens it without delete sharing. Null when it cannot be
+// opened or is no plain folder: what was made has been replaced.
+KernelHandle OpenMadeFolder(const wchar_t *path) {
+  KernelHandle folder(CreateFileW(
+      path, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!folder.Valid() || !GetFileInformationByHandle(folder.Get(), &info) ||
+      !IsPlainFolder(info.dwFileAttributes))
+    return KernelHandle();
+  return folder;
+}
+
 }  // namespace
 
-bool TemporaryFolder::Create(const wchar_t *parent) {
+bool TemporaryParent(wchar_t (&parent)[MAX_PATH]) {
+  // GetTempPathW does not check that the folder it names exists.
+  const DWORD length = GetTempPathW(MAX_PATH, parent);
+  if (length > 0 && length < MAX_PATH && IsFolder(parent)) return true;
+  wchar_t windows[MAX_PATH];
+  return GetWindowsFolder(windows) && JoinPath(parent, windows, L"Temp");
+}
+
+bool IsPlainFolder(DWORD attributes) {
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
+         FILE_ATTRIBUTE_DIRECTORY;
+}
+
+EntryRemoval RemovalOf(DWORD attributes) {
+  const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+    return folder ? EntryRemoval::RemoveLink : EntryRemoval::DeleteFile;
+  return folder ? EntryRemoval::Leave : EntryRemoval::DeleteFile;
+}
+
+void RemoveFolderEntries(const wchar_t *folder) {
+  wchar_t pattern[MAX_PATH];
+  if (!JoinPath(pattern, folder, L"*")) return;
+  WIN32_FIND_DATAW found;
+  FileSearch search(FindFirstFileW(pattern, &found));
+  for (bool more = search.Valid(); more; more = FindNextFileW(search.Get(), &found) != FALSE) {
+    wchar_t entry[MAX_PATH];
+    if (!JoinPath(entry, folder, found.cFileName)) continue;
+    switch (RemovalOf(found.dwFileAttributes)) {  // "." and ".." are plain folders
+      case EntryRemoval::DeleteFile:
+        DeleteFileW(entry);
+        break;
+      case EntryRemoval::RemoveLink:
+        RemoveDirectoryW(entry);
+        break;
+      case EntryRemoval::Leave:
+        break;
+    }
+  }
+}
+
+bool TemporaryFolder::Create(const wchar_t *parent, CreateFolderFunction createFolder) {
   Remove();
   wchar_t temporary[MAX_PATH];
   const wchar_t *base = parent;
   if (!base) {
-    DWORD length = GetTempPathW(MAX_PATH, temporary);
-    if (length == 0 || length >= MAX_PATH) return false;
+    if (!TemporaryParent(temporary)) return false;
     base = temporary;
   }
 
@@ -34,9 +95,10 @@ bool TemporaryFolder::Create(const wchar_t *parent) {
     FormatWide(name, 16, L"Vocaro%08lX", static_cast<unsigned long>(seed + attempt));
     wchar_t path[MAX_PATH];
     if (!JoinPath(path, base, name)) return false;
-    if (CreateDirectoryW(path, security.Attributes())) {
-      wcsncpy(path_, path, MAX_PATH - 1);
-      path_[MAX_PATH - 1] = 0;
+    if (createFolder(path, security.Attributes())) {
+      held_ = OpenMadeFolder(path);
+      if (!held_.Valid()) return false;
+      lstrcpynW(path_, path, MAX_PATH);
       return true;
     }
     if (GetLastError() != ERROR_ALREADY_EXISTS) return false;
@@ -46,16 +108,13 @@ bool TemporaryFolder::Create(const wchar_t *parent) {
 
 void TemporaryFolder::Remove() {
   if (!Valid()) return;
-  wchar_t pattern[MAX_PATH];
-  if (JoinPath(pattern, path_, L"*")) {
-    WIN32_FIND_DATAW found;
-    FileSearch search(FindFirstFileW(pattern, &found));
-    for (bool more = search.Valid(); more; more = FindNextFileW(search.Get(), &found) != FALSE) {
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-      wchar_t file[MAX_PATH];
-      if (JoinPath(file, path_, found.cFileName)) DeleteFileW(file);
-    }
-  }
+  // Held, the folder cannot have been renamed: its path still leads to it.
+  RemoveFolderEntries(path_);
+  // Windows 2000 and XP delete a folder only by name, and not while it is
+  // held without delete sharing. Whatever takes its empty place in between
+  // is at worst an empty folder or a link, which RemoveDirectoryW takes
+  // itself, never what a link points at.
+  held_.Reset();
   RemoveDirectoryW(path_);
   path_[0] = 0;
 }

@@ -6,13 +6,16 @@
 // plugged in and the tray's push; the control panel opened from the tray's
 // "Settings" and a click on Boost Volume pushed; a second run that
 // uninstalls and leaves nothing of the package. The XP row runs the
-// installer from read-only media (tests/installer/readonly-media makes them).
+// installer from read-only media (tests/installer/readonly-media makes them),
+// with TMP and TEMP naming a folder that does not exist.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
+#include "EnvironmentOverride.h"
 #include "InfStore.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
@@ -43,17 +46,18 @@ struct VersionCase {
   DWORD major, minor;   // what GetVersionExW reports there
   bool legacy;          // the 2000/XP package, else the Vista/7 one
   bool readOnlyMedia;   // the installer runs from a folder that cannot be written
+  bool missingTemp;     // TMP and TEMP name a folder that does not exist
 };
 
 const VersionCase kVersions[] = {
-    {L"win2k", 5, 0, true, false},
-    {L"winxp", 5, 1, true, true},
-    {L"vista", 6, 0, false, false},
-    {L"win7", 6, 1, false, false},
-    {L"win8", 6, 2, false, false},
+    {L"win2k", 5, 0, true, false, false},
+    {L"winxp", 5, 1, true, true, true},
+    {L"vista", 6, 0, false, false, false},
+    {L"win7", 6, 1, false, false, false},
+    {L"win8", 6, 2, false, false, false},
     // Windows 8.1 and later report 6.2 to a program whose manifest names no
     // later system, and the installer's names none.
-    {L"win10", 6, 2, false, false},
+    {L"win10", 6, 2, false, false, false},
 };
 
 const VersionCase &Version() {
@@ -137,6 +141,15 @@ std::wstring TempFolder() {
   return n > 0 && n < MAX_PATH ? std::wstring(temp, n - 1) : L"";
 }
 
+const wchar_t kMissingTemp[] = L"C:\\vocaro-no-temp";
+
+// Where the installer's certificate folder goes when TMP names no folder.
+std::wstring WindowsTemp() {
+  wchar_t windows[MAX_PATH];
+  UINT n = GetWindowsDirectoryW(windows, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? std::wstring(windows, n) + L"\\Temp" : L"";
+}
+
 // The tray's hidden window that the notification area calls back.
 HWND TrayCallbackWindow(DWORD process) {
   return testsupport::FindTopLevelWindow(process, {nullptr, L"VocaroFrameworkWindow", false});
@@ -197,10 +210,15 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
                                            0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     REQUIRE_MESSAGE(!written, "the medium can be written");
   }
-  const std::vector<std::wstring> tempBefore = FolderEntries(TempFolder());
+  const std::wstring installerTemp = version.missingTemp ? WindowsTemp() : TempFolder();
+  const std::vector<std::wstring> tempBefore = FolderEntries(installerTemp);
 
   // First run: the checks, then Install.
   {
+    std::vector<std::unique_ptr<EnvironmentOverride>> missingTemp;
+    if (version.missingTemp)
+      for (const wchar_t *name : {L"TMP", L"TEMP"})
+        missingTemp.push_back(std::make_unique<EnvironmentOverride>(name, kMissingTemp));
     InstallerRun run(runFolder, files);
     REQUIRE(run.Started());
     std::vector<InstallerSnapshot> seen;
@@ -231,7 +249,8 @@ TEST_CASE("install, plug in, the tray's push, the control panel from Settings, t
     CHECK(FolderEntries(runFolder) == SortedInstallerFiles());
   }
   // The certificate tool's folder went with the tool.
-  CHECK(FolderEntries(TempFolder()) == tempBefore);
+  CHECK(FolderEntries(installerTemp) == tempBefore);
+  CHECK_FALSE(FileExists(kMissingTemp));
 
   for (const std::wstring &name : PackageFileNames(version.legacy)) {
     CAPTURE(name);

@@ -22,8 +22,10 @@ vocaro_test(installer_package_library_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/Pac
 vocaro_test(installer_package_extractor_test
             SOURCES ${CMAKE_CURRENT_LIST_DIR}/PackageExtractorTest.cpp
             LIBS installer_system_test_support)
+# A link to another folder, which Wine shows as a reparse point, made around the run.
 vocaro_test(installer_temporary_folder_test
             SOURCES ${CMAKE_CURRENT_LIST_DIR}/TemporaryFolderTest.cpp
+            WRAPPER ${CMAKE_CURRENT_LIST_DIR}/with-folder-link
             LIBS installer_system_test_support advapi32)
 vocaro_test(installer_certificate_import_test PREFIX winxp
             SOURCES ${CMAKE_CURRENT_LIST_DIR}/CertificateImportTest.cpp
