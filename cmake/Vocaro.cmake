@@ -55,3 +55,5 @@ function(vocaro_add_import_audit)
              COMMAND "${PROJECT_SOURCE_DIR}/scripts/check-imports" ${files})
   endif()
 endfunction()
+
+include("${CMAKE_CURRENT_LIST_DIR}/GdiplusAtRunTime.cmake")

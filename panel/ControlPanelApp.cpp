@@ -3,6 +3,7 @@
 
 #include "core/SingleInstance.h"
 #include "panel/ControlPanelDialog.h"
+#include "panel/GdiplusLibrary.h"
 #include "skin/SkinImageStore.h"
 
 namespace {
@@ -16,6 +17,12 @@ bool ControlPanelApp::InitInstance() {
   // Held until the process ends: the name stays taken as long as it runs.
   static KernelHandle instanceMutex;
   if (!ClaimSingleInstance(kInstanceMutexName, instanceMutex)) return false;
+  // GDI+ is loaded at run time. Without it the user has been told what to
+  // install; the message loop that follows ends at once with this exit code.
+  if (!LoadGdiplusLibrary()) {
+    PostQuitMessage(kExitNoGdiplus);
+    return true;
+  }
 
   // The result is not looked at: without GDI+ the skin stays undrawn.
   ControlPanelGdiplus.Start();

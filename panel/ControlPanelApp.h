@@ -14,8 +14,10 @@ class ControlPanelApp : public framework::Application {
  public:
   ControlPanelApp() = default;
 
-  // Ends a second instance at once; otherwise starts GDI+, loads the skin
-  // images and runs the main dialog. Always false: no message loop follows.
+  // Ends a second instance at once; otherwise loads gdiplus.dll, starts GDI+,
+  // loads the skin images and runs the main dialog. False: no message loop
+  // follows; true only without gdiplus.dll, for the quit message that carries
+  // the exit code kExitNoGdiplus.
   bool InitInstance() override;
   // Frees the skin images, then shuts GDI+ down.
   int ExitInstance() override;

@@ -1,9 +1,11 @@
 // tests/panel/PanelRulesTest.cpp
-// What the dialog does with each widget notification, and the text of the
-// message shown when an apply finds no device.
+// What the dialog does with each widget notification, the text of the
+// message shown when an apply finds no device, and of the one shown without
+// GDI+.
 #include <doctest/doctest.h>
 #include <cwchar>
 #include "panel/ApplyFailure.h"
+#include "panel/GdiplusLibrary.h"
 #include "panel/WidgetDispatch.h"
 #include "panel/WidgetIds.h"
 #include "skin/CAnimItem.h"
@@ -68,4 +70,15 @@ TEST_CASE("the failure message carries the code it is given") {
   }
   CHECK(std::wcscmp(ApplyFailureCaption, L"VocaroCPL") == 0);
   CHECK(ApplyFailureStyle == 0x30u);
+}
+
+TEST_CASE("without GDI+ the message says what is needed, where to get it and where it goes") {
+  CHECK(GdiplusMissingText(L"C:\\WINNT\\system32") ==
+        L"The Vocaro control panel needs Microsoft GDI+ (gdiplus.dll), which was not found on "
+        L"this computer.\r\n\r\n"
+        L"GDI+ is part of Windows XP and later. On Windows 2000, download the GDI+ "
+        L"redistributable from the Microsoft Download Center, copy the gdiplus.dll it contains "
+        L"into C:\\WINNT\\system32, and then open the control panel again.");
+  CHECK(GdiplusMissingStyle == UINT(MB_OK | MB_ICONERROR));
+  CHECK(kExitNoGdiplus == 126);  // ERROR_MOD_NOT_FOUND
 }

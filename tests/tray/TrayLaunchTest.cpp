@@ -47,20 +47,6 @@ HWND FindStandinPanel() {
   return window != nullptr && IsWindowVisible(window) ? window : nullptr;
 }
 
-// True while the thread of `window` takes sent messages.
-bool Responsive(HWND window, UINT milliseconds = 500) {
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
-}
-
-void ChooseSettings(HWND callback) {
-  SetCursorPos(400, 300);
-  PostCallback(callback, WM_RBUTTONDOWN);
-  HWND menu = WaitForMenu();
-  REQUIRE(menu != nullptr);
-  PressKeys(menu, {VK_DOWN, VK_RETURN});
-}
-
 }  // namespace
 
 TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits for it") {
@@ -73,7 +59,7 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
   WaitForPush();
   HWND callback = tray.CallbackWindow();
 
-  ChooseSettings(callback);
+  REQUIRE(ChooseSettings(callback));
   HWND panel = nullptr;
   REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   wchar_t title[MAX_PATH] = {};
@@ -122,7 +108,7 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
   HWND callback = tray.CallbackWindow();
   HWND dialog = tray.Dialog();
 
-  ChooseSettings(callback);
+  REQUIRE(ChooseSettings(callback));
   HWND panel = nullptr;
   REQUIRE(WaitFor([&] { return (panel = FindStandinPanel()) != nullptr; }, 5000));
   REQUIRE(standin::ClearLog() == L"");
@@ -173,7 +159,7 @@ TEST_CASE("Settings without VocaroCPL.exe beside the tray does nothing visible")
   TrayProcess tray(files.Tray());
   REQUIRE(WaitForIcon(tray, true));
   HWND callback = tray.CallbackWindow();
-  ChooseSettings(callback);
+  REQUIRE(ChooseSettings(callback));
   CHECK(WaitForNoMenu());
   CHECK(WaitFor([&] { return Responsive(callback); }, 5000));
   CHECK(FindStandinPanel() == nullptr);

@@ -83,4 +83,18 @@ void PostCallback(HWND callback, UINT mouseMessage) {
   PostMessageW(callback, WM_USER + 1, 1, mouseMessage);
 }
 
+bool ChooseSettings(HWND callback) {
+  SetCursorPos(400, 300);
+  PostCallback(callback, WM_RBUTTONDOWN);
+  HWND menu = testsupport::WaitForMenu();
+  if (menu == nullptr) return false;
+  testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
+  return true;
+}
+
+bool Responsive(HWND window, UINT milliseconds) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
+}
+
 }  // namespace traytest

@@ -60,4 +60,11 @@ bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds = 5000);
 // Posts the notification area's callback for icon 1 with `mouseMessage`.
 void PostCallback(HWND callback, UINT mouseMessage);
 
+// Opens the tray's menu at (400, 300) and chooses "Settings", its first item;
+// false when no menu opened.
+bool ChooseSettings(HWND callback);
+
+// True while the thread of `window` takes sent messages.
+bool Responsive(HWND window, UINT milliseconds = 500);
+
 }  // namespace traytest
