@@ -15,18 +15,6 @@ namespace {
 
 const wchar_t kPackageResourceType[] = L"BIN";
 
-// Writes all of size bytes; WriteFile takes at most a DWORD per call anyway.
-bool WriteAll(HANDLE file, const void *data, DWORD size) {
-  const BYTE *bytes = static_cast<const BYTE *>(data);
-  while (size > 0) {
-    DWORD written = 0;
-    if (!WriteFile(file, bytes, size, &written, nullptr) || written == 0) return false;
-    bytes += written;
-    size -= written;
-  }
-  return true;
-}
-
 // True when another program has the file open. Deleting a file that is open
 // elsewhere with delete sharing only marks it: the new file cannot be created
 // under its name, and the old one goes when the other program lets it go.
@@ -44,7 +32,20 @@ void LogFileResult(InstallerLog &log, const wchar_t *format, const wchar_t *file
 
 }  // namespace
 
-int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *destination) {
+// WriteFile takes at most a DWORD per call anyway.
+bool WriteAll(HANDLE file, const void *data, DWORD size) {
+  const BYTE *bytes = static_cast<const BYTE *>(data);
+  while (size > 0) {
+    DWORD written = 0;
+    if (!WriteFile(file, bytes, size, &written, nullptr) || written == 0) return false;
+    bytes += written;
+    size -= written;
+  }
+  return true;
+}
+
+int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *destination,
+                 FileWriter write) {
   HRSRC resource = FindResourceW(library, MAKEINTRESOURCEW(id), type);
   if (!resource) return 0;
   HGLOBAL loaded = LoadResource(library, resource);
@@ -61,7 +62,7 @@ int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *de
   KernelHandle file(CreateFileW(destination, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return 0;
-  if (!WriteAll(file.Get(), bytes, size)) {
+  if (!write(file.Get(), bytes, size)) {
     // A partly written package file (a driver cut short) must not stay behind.
     file.Reset();
     DeleteFileW(destination);
@@ -70,14 +71,14 @@ int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *de
   return 1;
 }
 
-int DumpPackageFile(HMODULE library, int id, const wchar_t *destination) {
+int DumpPackageFile(HMODULE library, int id, const wchar_t *destination, FileWriter write) {
   if (!library) {
     DebugTrace(L"DumpResource(0x%0.8x,%d,%ls)",
                static_cast<unsigned>(reinterpret_cast<UINT_PTR>(library)), id,
                destination ? destination : L"");
     return 0;
   }
-  return DumpResource(library, kPackageResourceType, id, destination);
+  return DumpResource(library, kPackageResourceType, id, destination, write);
 }
 
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage) {
@@ -85,7 +86,7 @@ int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPa
 }
 
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage,
-                   HMODULE library, const wchar_t *temporaryParent) {
+                   HMODULE library, const wchar_t *temporaryParent, FileWriter write) {
   const int lastId = legacyPackage ? PKG_LAST_LEGACY : PKG_LAST_VISTA7;
   CreateDirectoryW(layout.installFolder, nullptr);  // an existing folder is fine
   // Not beside the installer: its folder may be read-only media, or one that
@@ -97,12 +98,12 @@ int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPa
     wchar_t destination[MAX_PATH];
     bool written;
     if (id <= PKG_LAST_VISTA7) {
-      written = DumpPackageFile(library, id, layout.FilePath(id)) != 0;
+      written = DumpPackageFile(library, id, layout.FilePath(id), write) != 0;
     } else {
       if (id == PKG_CERT_TOOL) certificateFolder.Create(temporaryParent);
       written = certificateFolder.Valid() &&
                 JoinPath(destination, certificateFolder.Path(), fileName) &&
-                DumpPackageFile(library, id, destination) != 0;
+                DumpPackageFile(library, id, destination, write) != 0;
     }
     if (!written) {
       // A certificate folder made already goes with what it holds.

@@ -7,11 +7,18 @@
 #include "installer/PackageLayout.h"
 #include "installer/StatusLog.h"
 
-// Writes the resource (type, id) of library to destination, replacing any
-// file there. Nonzero when the file was created and written completely.
-int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *destination);
+// Writes all size bytes to file; false when the file took fewer.
+using FileWriter = bool (*)(HANDLE file, const void *data, DWORD size);
+bool WriteAll(HANDLE file, const void *data, DWORD size);
+
+// Writes the resource (type, id) of library to destination with write,
+// replacing any file there. Nonzero when the file was created and written
+// completely; a file written in part is deleted again.
+int DumpResource(HMODULE library, const wchar_t *type, int id, const wchar_t *destination,
+                 FileWriter write = WriteAll);
 // DumpResource of a "BIN" package file; with no library it traces and fails.
-int DumpPackageFile(HMODULE library, int id, const wchar_t *destination);
+int DumpPackageFile(HMODULE library, int id, const wchar_t *destination,
+                    FileWriter write = WriteAll);
 
 // Writes the package files, one "Dump" line each: 101 to 105 into the install
 // folder; with the 2000/XP package also 106 and 107 into a folder of this
@@ -19,10 +26,12 @@ int DumpPackageFile(HMODULE library, int id, const wchar_t *destination);
 // imported and which goes again with both files. Stops at the first file that
 // fails. Nonzero on success.
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage);
-// The same with the library given, and the certificate's folder made under
-// temporaryParent (TemporaryParent() when null).
+// The same with the library given, the certificate's folder made under
+// temporaryParent (TemporaryParent() when null) and every file written with
+// write.
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage,
-                   HMODULE library, const wchar_t *temporaryParent);
+                   HMODULE library, const wchar_t *temporaryParent,
+                   FileWriter write = WriteAll);
 
 // The certificate tool's parameters that add the certificate file at path to
 // the local machine's store; the path is quoted so that a blank cannot split it.

@@ -194,6 +194,28 @@ std::wstring FailAfter(unsigned requests, unsigned mode) {
   return Control(STANDIN_IOCTL_FAIL_AFTER, &value, sizeof value, nullptr, 0);
 }
 
+RefusedOpens::RefusedOpens()
+    : device_(CreateFileW(STANDIN_DEVICE_PATH, GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {
+  if (device_ == INVALID_HANDLE_VALUE) {
+    error_ = Failure(L"opening the control device");
+    return;
+  }
+  DWORD returned = 0;
+  if (!DeviceIoControl(device_, STANDIN_IOCTL_HIDE_NAME, nullptr, 0, nullptr, 0, &returned,
+                       nullptr)) {
+    error_ = Failure(L"the test request");
+    End();
+  }
+}
+
+void RefusedOpens::End() {
+  if (device_ != INVALID_HANDLE_VALUE) CloseHandle(device_);
+  device_ = INVALID_HANDLE_VALUE;
+  if (error_.empty()) error_ = L"opens are no longer refused";
+}
+
 std::wstring ReadLog(std::vector<StandinRequest> &requests, unsigned *total) {
   static StandinLog log;  // too large for the stack of a small program
   std::memset(&log, 0, sizeof log);

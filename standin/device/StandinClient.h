@@ -27,6 +27,25 @@ std::wstring SetReject(bool on);
 // (STANDIN_FAIL_REJECT) or also make the device vanish (STANDIN_FAIL_VANISH;
 // Unplug and Plug bring it back).
 std::wstring FailAfter(unsigned requests, unsigned mode);
+// While it lives, opening the control device fails (ERROR_FILE_NOT_FOUND)
+// while the driver and its device stay loaded: its own handle asked the
+// driver to take the device's name away, and closing it brings the name back.
+class RefusedOpens {
+ public:
+  RefusedOpens();
+  ~RefusedOpens() { End(); }
+  RefusedOpens(const RefusedOpens &) = delete;
+  RefusedOpens &operator=(const RefusedOpens &) = delete;
+  // Empty while opens are refused; else why they are not.
+  const std::wstring &Error() const { return error_; }
+  // Closes the handle; the driver restores the name when the close reaches it.
+  void End();
+
+ private:
+  HANDLE device_;
+  std::wstring error_;
+};
+
 std::wstring ReadLog(std::vector<StandinRequest> &requests, unsigned *total = nullptr);
 std::wstring ReadSettings(StandinSettings &settings);
 

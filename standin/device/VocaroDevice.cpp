@@ -1,8 +1,10 @@
 // standin/device/VocaroDevice.cpp
 // The device fixture for tests and the demo:
 //   VocaroDevice attach | plug | unplug | log | clear | reject on|off | status | push
-//                | fail-after N reject|vanish
-// "push" sends a sample of the four control requests, as the programs would.
+//                | fail-after N reject|vanish | refuse-open MS
+// "push" sends a sample of the four control requests, as the programs would;
+// "refuse-open" makes every open of the control device fail for MS
+// milliseconds while the device stays there.
 // Each command that cannot do its job says why on stderr and exits with 1.
 #include <windows.h>
 #include <cstdio>
@@ -52,7 +54,7 @@ int SamplePush() {
 }
 
 int Usage() {
-  fwprintf(stderr, L"usage: VocaroDevice attach | plug | unplug | log | clear | reject on|off | status | push | fail-after N reject|vanish\n");
+  fwprintf(stderr, L"usage: VocaroDevice attach | plug | unplug | log | clear | reject on|off | status | push | fail-after N reject|vanish | refuse-open MS\n");
   return 2;
 }
 
@@ -81,6 +83,12 @@ int wmain(int argc, wchar_t **argv) {
     unsigned requests = static_cast<unsigned>(_wtoi(argv[2]));
     if (!wcscmp(argv[3], L"reject")) return Done(standin::FailAfter(requests, STANDIN_FAIL_REJECT));
     if (!wcscmp(argv[3], L"vanish")) return Done(standin::FailAfter(requests, STANDIN_FAIL_VANISH));
+  }
+  if (!wcscmp(command, L"refuse-open") && argc == 3) {
+    standin::RefusedOpens refused;
+    if (!refused.Error().empty()) return Done(refused.Error());
+    Sleep(static_cast<DWORD>(_wtoi(argv[2])));
+    return 0;
   }
   return Usage();
 }

@@ -11,13 +11,14 @@
 #define STANDIN_IOCTL_SET_EFFECTS     0x22248Cu
 #define STANDIN_IOCTL_SET_SURROUND    0x222490u
 
-// Test requests: device type 0x22, any access, buffered, functions 0x980-0x983.
+// Test requests: device type 0x22, any access, buffered, functions 0x980-0x985.
 #define STANDIN_CTL(fn) ((0x22u << 16) | ((fn) << 2))
 #define STANDIN_IOCTL_READ_LOG        STANDIN_CTL(0x980u)  // out: StandinLog
 #define STANDIN_IOCTL_CLEAR_LOG       STANDIN_CTL(0x981u)  // no buffers
 #define STANDIN_IOCTL_READ_SETTINGS   STANDIN_CTL(0x982u)  // out: StandinSettings
 #define STANDIN_IOCTL_SET_REJECT      STANDIN_CTL(0x983u)  // in: 4 bytes, nonzero = refuse the four requests
 #define STANDIN_IOCTL_FAIL_AFTER      STANDIN_CTL(0x984u)  // in: StandinFailAfter
+#define STANDIN_IOCTL_HIDE_NAME       STANDIN_CTL(0x985u)  // no buffers; opens by name fail until the asking handle closes
 
 // What the driver does once a StandinFailAfter count has run out.
 #define STANDIN_FAIL_REJECT 1u   // refuse every further request (reject mode on)
@@ -47,6 +48,7 @@ typedef struct StandinSettings {
   unsigned int activations;                 // accepted Activate requests since load
   unsigned int reject;                      // 1 while the four requests are refused
   unsigned int opens;                       // handles open now
+  unsigned int openings;                    // opens since load, the asking one included
 } StandinSettings;
 
 typedef struct StandinFailAfter {

@@ -14,6 +14,7 @@ static StandinSettings settings;
 static ULONG failMode;        // 0, or what happens once failCountdown runs out
 static ULONG failCountdown;   // control-channel requests still accepted
 static BOOLEAN linkPresent;
+static PFILE_OBJECT hidingFile;  // the handle that hides the link until it closes
 
 static const WCHAR deviceName[] = L"\\Device\\VocaroCIDO";
 static const WCHAR linkName[] = L"\\DosDevices\\VocaroCIDO";
@@ -88,6 +89,19 @@ static void RemoveLink(void)
   linkPresent = FALSE;
 }
 
+// Makes the control device reachable by its name again. Called at passive level.
+static NTSTATUS CreateLink(void)
+{
+  UNICODE_STRING name, link;
+  NTSTATUS status;
+  if (linkPresent) return STATUS_SUCCESS;
+  RtlInitUnicodeString(&name, deviceName);
+  RtlInitUnicodeString(&link, linkName);
+  status = IoCreateSymbolicLink(&link, &name);
+  linkPresent = NT_SUCCESS(status);
+  return status;
+}
+
 static NTSTATUS Complete(PIRP irp, NTSTATUS status, ULONG_PTR information)
 {
   irp->IoStatus.Status = status;
@@ -102,17 +116,26 @@ static NTSTATUS NTAPI DispatchCreate(PDEVICE_OBJECT device, PIRP irp)
   (void)device;
   KeAcquireSpinLock(&stateLock, &irql);
   ++settings.opens;
+  ++settings.openings;
   KeReleaseSpinLock(&stateLock, irql);
   return Complete(irp, STATUS_SUCCESS, 0);
 }
 
+// The close of the handle that hid the link brings the link back.
 static NTSTATUS NTAPI DispatchClose(PDEVICE_OBJECT device, PIRP irp)
 {
+  PFILE_OBJECT file = IoGetCurrentIrpStackLocation(irp)->FileObject;
   KIRQL irql;
+  BOOLEAN show = FALSE;
   (void)device;
   KeAcquireSpinLock(&stateLock, &irql);
   if (settings.opens) --settings.opens;
+  if (file && file == hidingFile) {
+    hidingFile = 0;
+    show = TRUE;
+  }
   KeReleaseSpinLock(&stateLock, irql);
+  if (show) CreateLink();
   return Complete(irp, STATUS_SUCCESS, 0);
 }
 
@@ -128,6 +151,7 @@ static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp)
   LONG expected;
   KIRQL irql;
   BOOLEAN vanish = FALSE;
+  BOOLEAN hide = FALSE;
   (void)device;
 
   KeAcquireSpinLock(&stateLock, &irql);
@@ -170,6 +194,15 @@ static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp)
       failCountdown = request.requests;
     }
     break;
+  case STANDIN_IOCTL_HIDE_NAME:
+    // Opens fail while the device stays loaded, until this handle closes.
+    if (hidingFile || !stack->FileObject) {
+      status = STATUS_INVALID_DEVICE_STATE;
+    } else {
+      hidingFile = stack->FileObject;
+      hide = TRUE;
+    }
+    break;
   default:
     expected = ExpectedInputSize(code);
     if (expected >= 0 && failMode && !settings.reject) {
@@ -193,7 +226,7 @@ static NTSTATUS NTAPI DispatchControl(PDEVICE_OBJECT device, PIRP irp)
     break;
   }
   KeReleaseSpinLock(&stateLock, irql);
-  if (vanish) RemoveLink();
+  if (vanish || hide) RemoveLink();
   return Complete(irp, status, information);
 }
 
@@ -207,7 +240,7 @@ static void NTAPI DriverUnload(PDRIVER_OBJECT driver)
 
 NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driver, PUNICODE_STRING registryPath)
 {
-  UNICODE_STRING name, link;
+  UNICODE_STRING name;
   NTSTATUS status;
   (void)registryPath;
 
@@ -216,19 +249,19 @@ NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driver, PUNICODE_STRING registryPath)
   ZeroBytes(&settings, sizeof settings);
   failMode = 0;
   failCountdown = 0;
+  hidingFile = 0;
+  linkPresent = FALSE;
 
   RtlInitUnicodeString(&name, deviceName);
   status = IoCreateDevice(driver, 0, &name, FILE_DEVICE_UNKNOWN, 0, FALSE, &controlDevice);
   if (!NT_SUCCESS(status)) return status;
 
-  RtlInitUnicodeString(&link, linkName);
-  status = IoCreateSymbolicLink(&link, &name);
+  status = CreateLink();
   if (!NT_SUCCESS(status)) {
     IoDeleteDevice(controlDevice);
     controlDevice = 0;
     return status;
   }
-  linkPresent = TRUE;
 
   driver->MajorFunction[IRP_MJ_CREATE] = DispatchCreate;
   driver->MajorFunction[IRP_MJ_CLOSE] = DispatchClose;

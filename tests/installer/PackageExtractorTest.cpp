@@ -34,6 +34,16 @@ void CheckInstalledFiles(const PackageLayout &layout) {
   }
 }
 
+// A destination with room for 64 KiB a file, as a volume that fills up: it
+// takes what fits of a longer write, then refuses.
+constexpr DWORD kRoom = 64 * 1024;
+bool WriteIntoLittleRoom(HANDLE file, const void *data, DWORD size) {
+  if (size <= kRoom) return WriteAll(file, data, size);
+  WriteAll(file, data, kRoom);
+  SetLastError(ERROR_DISK_FULL);
+  return false;
+}
+
 }  // namespace
 
 TEST_CASE("DumpResource writes the resource's bytes and replaces what was there") {
@@ -191,6 +201,25 @@ TEST_CASE("a certificate folder that cannot be made fails the 2000/XP package at
   CHECK(log.lines[4] == L"Dump : VocaroTray.exe OK...\r\n");
   CHECK(log.lines[5] == L"Dump : CertMgr.exe Fail...\r\n");
   CHECK(FolderEntries(root.path) == std::vector<std::wstring>{L"Vocaro"});
+}
+
+TEST_CASE("a program file written in part is deleted, and the step fails at it") {
+  DataFileModule library(BesideThisProgram(L"VocaroResVista7x86.dll"));
+  REQUIRE(library.Get());
+  REQUIRE(ReadFileBytes(StagedFile(L"VocaroCPL.exe")).size() > kRoom);
+  ScratchFolder root(L"extract-cut-short");
+  PackageLayout layout(OS_WIN7, false, root.path.c_str(), root.path.c_str());
+  RecordingLog log;
+  CHECK(ExtractPackage(log, layout, false, library.Get(), root.path.c_str(),
+                       WriteIntoLittleRoom) == 0);
+  CHECK(log.lines == std::vector<std::wstring>{kVista7Lines[0], kVista7Lines[1], kVista7Lines[2],
+                                               L"Dump : VocaroCPL.exe Fail...\r\n"});
+  CHECK_FALSE(FileExists(layout.controlPanelPath));
+  CHECK_FALSE(FileExists(layout.trayPath));
+  for (int id = PKG_FIRST; id < PKG_CONTROL_PANEL; ++id) {
+    CAPTURE(id);
+    CHECK(ReadFileBytes(layout.FilePath(id)) == ReadFileBytes(StagedFile(layout.FileName(id))));
+  }
 }
 
 TEST_CASE("ExtractPackage stops at a program file in use") {

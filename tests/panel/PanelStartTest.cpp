@@ -1,9 +1,10 @@
 // tests/panel/PanelStartTest.cpp
 // The real control panel starting and ending in the prefix: its window as it
-// opens, the device check closing it, a click without the device, and the
-// single-instance rule.
+// opens, the device check closing it, a click without the device or with its
+// open refused, and the single-instance rule.
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <memory>
 #include <string>
 #include <vector>
 #include "skin/GdiplusSession.h"
@@ -35,6 +36,23 @@ bool EndsWithoutMessage(PanelProcess &process, DWORD milliseconds, bool &sawMess
         return !process.Running();
       },
       milliseconds);
+}
+
+// Waits until another program opens the device, as the panel's device check
+// does once a second; every read opens it once itself.
+bool WaitForAnotherOpen(DWORD milliseconds) {
+  unsigned last = 0;
+  bool first = true;
+  return WaitFor(
+      [&] {
+        StandinSettings settings;
+        if (standin::ReadSettings(settings) != L"") return false;
+        const bool another = !first && settings.openings > last + 1;
+        first = false;
+        last = settings.openings;
+        return another;
+      },
+      milliseconds, 1);
 }
 
 // The control that has the keyboard focus in the panel's thread, else the canvas.
@@ -192,17 +210,21 @@ TEST_CASE("unplugging the device while the window is open closes it, without a m
   REQUIRE(standin::Plug() == L"");
 }
 
-TEST_CASE("a click while the device is absent shows the failure message, then the program ends; nothing is stored") {
+TEST_CASE("a click while the device cannot be opened shows the failure message, then the program ends; nothing is stored") {
   struct Case {
     const char *name;
     Point (*where)();
     int preset;
+    // The device stays there and only the click's open is refused: no device
+    // check can end the program, the failure alone must.
+    bool deviceStays;
   };
   const Case cases[] = {
-      {"the Boost Volume switch", BoostTogglePoint, -1},
-      {"the Virtual 3D switch", SurroundTogglePoint, -1},
-      {"a preset", nullptr, 2},
-      {"the graph", GraphPoint, -1},
+      {"the Boost Volume switch", BoostTogglePoint, -1, false},
+      {"the Virtual 3D switch", SurroundTogglePoint, -1, false},
+      {"a preset", nullptr, 2, false},
+      {"the graph", GraphPoint, -1, false},
+      {"the Boost Volume switch, the device there but its open refused", BoostTogglePoint, -1, true},
   };
   for (const Case &c : cases) {
     const std::string name = c.name;
@@ -212,16 +234,31 @@ TEST_CASE("a click while the device is absent shows the failure message, then th
     const Store before = ReadStore();
     // Absent from the start: the click is posted as soon as the window is
     // there, and so handled before the first device check a second later.
-    REQUIRE(standin::Unplug() == L"");
+    if (!c.deviceStays) REQUIRE(standin::Unplug() == L"");
 
     PanelProcess panel;
     REQUIRE(panel.Start());
     REQUIRE(panel.WaitForWindow());
+    std::unique_ptr<standin::RefusedOpens> refused;
+    DWORD refusedAt = 0;
+    if (c.deviceStays) {
+      REQUIRE(standin::ClearLog() == L"");
+      // Right after a device check: the next one is a second away.
+      REQUIRE(WaitForAnotherOpen(3000));
+      refused.reset(new standin::RefusedOpens);
+      REQUIRE(refused->Error() == L"");
+      refusedAt = GetTickCount();
+    }
     const Point at = c.where ? c.where() : PresetPoint(c.preset);
     Click(panel.Canvas(), at.x, at.y);
 
     HWND box = nullptr;
     REQUIRE(WaitFor([&] { return (box = FindMessageBox(kMessageCaption)) != nullptr; }, 5000));
+    if (refused) {
+      refused.reset();
+      REQUIRE(WaitFor(standin::DevicePresent, 500));
+      MESSAGE("opens refused for " << (GetTickCount() - refusedAt) << " ms");
+    }
     CHECK(MessageBoxText(box) ==
           L"Operation Vocaro Fail! Please reboot and re-try again. ErrCode(-1)");
     CHECK(GetWindow(box, GW_OWNER) == panel.Window());
@@ -233,6 +270,7 @@ TEST_CASE("a click while the device is absent shows the failure message, then th
     CHECK(panel.WaitForExit(5000));
     CHECK(FindMessageBox(kMessageCaption) == nullptr);
     CHECK(DescribeStore(ReadStore()) == DescribeStore(before));
+    if (c.deviceStays) CHECK(DescribeRequests(ReadRequests()) == L"");
   }
   REQUIRE(standin::Plug() == L"");
 }

@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 #include <initializer_list>
 #include "skin/ImageDrawing.h"
+#include "skin/SkinBitmap.h"
 #include "tests/skin/SkinTestSupport.h"
 
 namespace {
@@ -74,6 +75,30 @@ TEST_CASE("only the low 16 bits of an id reach the resource lookup") {
   CHECK(image.Load(GetModuleHandleW(nullptr), 0x10000 + 139));
   CHECK(image.Bitmap() != nullptr);
   CHECK(GetImageSize(image.Bitmap()).width == 200);
+}
+
+TEST_CASE("an image saved at 72 DPI decodes at 96 DPI and draws at its pixel size") {
+  // Windows and Wine decode a PNG at the resolution its pHYs chunk names.
+  constexpr int32_t kImageAt72Dpi = 172;
+  GdiplusScope gdiplus;
+  SkinImageStore store;
+  store.Load(GetModuleHandleW(nullptr), kImageAt72Dpi);
+  Gdiplus::GpBitmap *bitmap = store.Find(kImageAt72Dpi);
+  REQUIRE(bitmap != nullptr);
+  CHECK(GetImageSize(bitmap).width == 30);
+  CHECK(GetImageSize(bitmap).height == 20);
+  float dpiX = 0, dpiY = 0;
+  gp::GdipGetImageHorizontalResolution(bitmap, &dpiX);
+  gp::GdipGetImageVerticalResolution(bitmap, &dpiY);
+  CHECK(dpiX == kSkinDpi);
+  CHECK(dpiY == kSkinDpi);
+
+  TestCanvas canvas(60, 40);
+  REQUIRE(DrawWholeImage(canvas.Graphics(), bitmap, 5, 5));
+  CHECK(canvas.Pixel(5, 5) == Coded(kImageAt72Dpi, 0, 0));
+  CHECK(canvas.Pixel(34, 24) == Coded(kImageAt72Dpi, 19, 29));
+  CHECK(canvas.AllOf(kWhite, 35, 0, 60, 40));
+  CHECK(canvas.AllOf(kWhite, 0, 25, 60, 40));
 }
 
 TEST_CASE("a second CreateSkinImages keeps the one store") {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 #include "StandinClient.h"
+#include "tests/support/Poll.h"
 
 namespace {
 
@@ -157,4 +158,21 @@ TEST_CASE("fail-after: the requests past the count are refused, and vanish remov
     REQUIRE(again.handle != INVALID_HANDLE_VALUE);
     CHECK(again.Send(STANDIN_IOCTL_ACTIVATE, nullptr, 0));
   }
+}
+
+TEST_CASE("refused opens: opening fails while the device stays loaded, then works again") {
+  REQUIRE(standin::Plug() == L"");
+  Device held;
+  REQUIRE(held.handle != INVALID_HANDLE_VALUE);
+  {
+    standin::RefusedOpens refused;
+    REQUIRE(refused.Error() == L"");
+    Device device;
+    CHECK(device.handle == INVALID_HANDLE_VALUE);
+    CHECK(GetLastError() == static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    // A handle opened before still reaches the driver.
+    CHECK(held.Send(STANDIN_IOCTL_ACTIVATE, nullptr, 0));
+  }
+  // The close that brings the name back reaches the driver after CloseHandle returns.
+  CHECK(testsupport::WaitFor(standin::DevicePresent, 2000));
 }

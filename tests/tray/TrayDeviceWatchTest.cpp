@@ -2,7 +2,7 @@
 // The device watch of the real VocaroTray: unplugging takes the icon away
 // within about a second; plugging in again brings it back and pushes the
 // stored settings again, every time, read afresh; settings changed while the
-// device stays present are not pushed.
+// device stays present are not pushed; between ticks the device is not held.
 #include <doctest/doctest.h>
 #include "StandinClient.h"
 #include "TrayProcess.h"
@@ -11,6 +11,7 @@
 #include "tests/support/Poll.h"
 #include "tests/support/PrintableText.h"
 #include "tests/support/UserStore.h"
+#include "tray/TrayHostDialog.h"
 
 using namespace testsupport;
 using namespace traytest;
@@ -22,6 +23,13 @@ constexpr DWORD kQuietPeriod = 2500;
 
 bool NothingSentFor(DWORD milliseconds) {
   return !WaitFor([] { return !ReadRequests().empty(); }, milliseconds);
+}
+
+// Handles open on the driver now, besides the one that asks.
+unsigned OpenHandles() {
+  StandinSettings settings;
+  if (standin::ReadSettings(settings) != L"" || settings.opens == 0) return ~0u;
+  return settings.opens - 1;
 }
 
 }  // namespace
@@ -73,5 +81,33 @@ TEST_CASE("unplug hides the icon, every plug shows it and pushes the settings re
     CAPTURE(Printable(DescribeRequests(log)));
     CHECK(log == r.push);
   }
+  CHECK(tray.Running());
+}
+
+TEST_CASE("between two ticks of the watch the tray holds no handle on the device") {
+  REQUIRE(standin::Plug() == L"");
+  TrayProcess tray;
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  // A tick holds the device for a moment once a period, and its close reaches
+  // the driver after CloseHandle returns: wait for half a period without one.
+  const DWORD stretch = kDevicePollPeriod / 2;
+  unsigned open = 0;
+  DWORD noneSince = 0;
+  bool none = false;
+  const bool closedBetweenTicks = WaitFor(
+      [&] {
+        open = OpenHandles();
+        if (open != 0) {
+          none = false;
+          return false;
+        }
+        if (!none) noneSince = GetTickCount();
+        none = true;
+        return GetTickCount() - noneSince >= stretch;
+      },
+      4 * kDevicePollPeriod);
+  CAPTURE(open);
+  CHECK(closedBetweenTicks);
   CHECK(tray.Running());
 }

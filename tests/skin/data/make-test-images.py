@@ -5,6 +5,8 @@ Each image has the size and pixel format of the skin image it stands in for;
 pixel (x, y) is red = the image's tag, green = y, blue = x (both mod 256), so
 a test can tell from one canvas pixel which image and which row and column
 of it was drawn there. corrupt.png has a PNG signature and a damaged body.
+coded_172_72dpi.png, a coded 30 x 20 image under the id 172, carries a pHYs
+chunk of 72 DPI, as an image editor may save a skin image.
 Run it again after changing it; the PNGs are committed.
 """
 import os
@@ -34,7 +36,7 @@ def chunk(kind, body):
     return struct.pack(">I", len(body)) + data + struct.pack(">I", zlib.crc32(data))
 
 
-def png(width, height, alpha, pixel):
+def png(width, height, alpha, pixel, physical=b""):
     rows = bytearray()
     for y in range(height):
         rows.append(0)
@@ -45,7 +47,7 @@ def png(width, height, alpha, pixel):
     # No pHYs chunk: GDI+ then takes the image as 96 DPI, one image pixel to
     # one canvas pixel. (3780 pixels per metre would be 96.012 DPI, which
     # shifts unscaled pieces by a pixel every few hundred.)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + physical +
             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
@@ -60,6 +62,10 @@ def main():
     corrupt = good[:33] + struct.pack(">I", 40) + b"IDAT" + bytes(range(7, 47)) + b"\0\0\0\0"
     with open(os.path.join(HERE, "corrupt.png"), "wb") as f:
         f.write(corrupt)
+    # 2835 pixels per metre (unit 1, the metre) is 72 DPI.
+    dpi72 = chunk(b"pHYs", struct.pack(">IIB", 2835, 2835, 1))
+    with open(os.path.join(HERE, "coded_172_72dpi.png"), "wb") as f:
+        f.write(png(30, 20, False, lambda x, y: (tag(172), y, x), dpi72))
 
 
 if __name__ == "__main__":
