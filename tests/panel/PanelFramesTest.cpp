@@ -224,20 +224,26 @@ void Press(HWND canvas, panel_test::Point at) {
   SendMessageW(canvas, WM_LBUTTONUP, 0, where);
 }
 
+// The canvas object bound to the dialog's control 1000, or null.
+CAnimCtrl *BoundCanvas(ControlPanelDialog &dialog, HWND &canvasWindow) {
+  canvasWindow = GetDlgItem(dialog.Handle(), IDC_CANVAS);
+  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
+      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
+  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) return nullptr;
+  return static_cast<CAnimCtrl *>(bound);
+}
+
 // The steps of one session, from the dialog's modal loop once the window shows.
 void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   Run *run = theRun;
   if (run == nullptr) return;
-  HWND dialog = run->dialog->Handle();
-  HWND canvasWindow = GetDlgItem(dialog, IDC_CANVAS);
-  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
-      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
-  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) {
+  HWND canvasWindow = nullptr;
+  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow);
+  if (canvas == nullptr) {
     run->dialog->EndDialog(IDOK);
     return;
   }
-  CAnimCtrl *canvas = static_cast<CAnimCtrl *>(bound);
   auto *emblem = static_cast<CAnimImage *>(Widget(canvas, IDW_EMBLEM));
   RECT client;
   GetClientRect(canvasWindow, &client);
@@ -344,15 +350,12 @@ void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   LookRun *run = theLookRun;
   if (run == nullptr) return;
-  HWND dialog = run->dialog->Handle();
-  HWND canvasWindow = GetDlgItem(dialog, IDC_CANVAS);
-  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
-      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
-  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) {
+  HWND canvasWindow = nullptr;
+  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow);
+  if (canvas == nullptr) {
     run->dialog->EndDialog(IDOK);
     return;
   }
-  CAnimCtrl *canvas = static_cast<CAnimCtrl *>(bound);
   RECT client;
   GetClientRect(canvasWindow, &client);
   const int w = client.right, h = client.bottom;
@@ -377,7 +380,7 @@ void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
       {"WM_SYSCOLORCHANGE", WM_SYSCOLORCHANGE, 0, 0},
   };
   for (const Change &change : changes) {
-    SendMessageW(dialog, change.message, change.wParam, change.lParam);
+    SendMessageW(run->dialog->Handle(), change.message, change.wParam, change.lParam);
     CheckFramesAfter(*run, canvasWindow, canvas, w, h, change.name, steady);
   }
 
