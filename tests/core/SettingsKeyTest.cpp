@@ -13,93 +13,13 @@
 #include "core/SettingsKey.h"
 #include "core/SettingsPush.h"
 #include "core/SettingsStore.h"
-#include "tests/support/ImportPatch.h"
 #include "tests/support/PrintableText.h"
 #include "tests/support/RegistryValues.h"
+#include "tests/support/RegistryWatch.h"
 
-using testsupport::ImportPatch;
+using testsupport::RegistryWatch;
 
 namespace {
-
-using OpenFn = LONG(WINAPI *)(HKEY, LPCWSTR, DWORD, REGSAM, PHKEY);
-using CreateFn = LONG(WINAPI *)(HKEY, LPCWSTR, DWORD, LPWSTR, DWORD, REGSAM,
-                                const SECURITY_ATTRIBUTES *, PHKEY, LPDWORD);
-using CloseFn = LONG(WINAPI *)(HKEY);
-using QueryFn = LONG(WINAPI *)(HKEY, LPCWSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
-using SetFn = LONG(WINAPI *)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE *, DWORD);
-
-// The registry calls made while the watch is on, one word each: "open",
-// "create", "close", "read NAME" (once for the queries of one value in a
-// row), "write NAME=TEXT".
-struct Calls {
-  OpenFn open = nullptr;
-  CreateFn create = nullptr;
-  CloseFn close = nullptr;
-  QueryFn query = nullptr;
-  SetFn set = nullptr;
-  std::vector<std::wstring> made;
-};
-Calls g_calls;
-
-LONG WINAPI WatchedOpen(HKEY root, LPCWSTR path, DWORD options, REGSAM access, PHKEY key) {
-  g_calls.made.push_back(L"open");
-  return g_calls.open(root, path, options, access, key);
-}
-LONG WINAPI WatchedCreate(HKEY root, LPCWSTR path, DWORD reserved, LPWSTR cls, DWORD options,
-                          REGSAM access, const SECURITY_ATTRIBUTES *security, PHKEY key,
-                          LPDWORD disposition) {
-  g_calls.made.push_back(L"create");
-  return g_calls.create(root, path, reserved, cls, options, access, security, key, disposition);
-}
-LONG WINAPI WatchedClose(HKEY key) {
-  g_calls.made.push_back(L"close");
-  return g_calls.close(key);
-}
-LONG WINAPI WatchedQuery(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                         LPDWORD bytes) {
-  const std::wstring word = L"read " + std::wstring(name ? name : L"");
-  if (g_calls.made.empty() || g_calls.made.back() != word) g_calls.made.push_back(word);
-  return g_calls.query(key, name, reserved, type, data, bytes);
-}
-LONG WINAPI WatchedSet(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE *data,
-                       DWORD bytes) {
-  g_calls.made.push_back(L"write " + std::wstring(name ? name : L"") + L"=" +
-                         std::wstring(reinterpret_cast<const wchar_t *>(data)));
-  return g_calls.set(key, name, reserved, type, data, bytes);
-}
-
-// The watch over this program's registry imports while it lives.
-class RegistryWatch {
- public:
-  RegistryWatch()
-      : open_("advapi32.dll", "RegOpenKeyExW", reinterpret_cast<void *>(&WatchedOpen)),
-        create_("advapi32.dll", "RegCreateKeyExW", reinterpret_cast<void *>(&WatchedCreate)),
-        close_("advapi32.dll", "RegCloseKey", reinterpret_cast<void *>(&WatchedClose)),
-        query_("advapi32.dll", "RegQueryValueExW", reinterpret_cast<void *>(&WatchedQuery)),
-        set_("advapi32.dll", "RegSetValueExW", reinterpret_cast<void *>(&WatchedSet)) {
-    REQUIRE(open_.Patched());
-    REQUIRE(create_.Patched());
-    REQUIRE(close_.Patched());
-    REQUIRE(query_.Patched());
-    REQUIRE(set_.Patched());
-    g_calls = Calls();
-    g_calls.open = reinterpret_cast<OpenFn>(open_.Original());
-    g_calls.create = reinterpret_cast<CreateFn>(create_.Original());
-    g_calls.close = reinterpret_cast<CloseFn>(close_.Original());
-    g_calls.query = reinterpret_cast<QueryFn>(query_.Original());
-    g_calls.set = reinterpret_cast<SetFn>(set_.Original());
-  }
-  // The calls made so far, joined; the record starts again.
-  std::string Take() {
-    std::wstring text;
-    for (const std::wstring &call : g_calls.made) text += call + L"; ";
-    g_calls.made.clear();
-    return testsupport::Printable(text);
-  }
-
- private:
-  ImportPatch open_, create_, close_, query_, set_;
-};
 
 const wchar_t *const kNames[] = {L"Enable", L"Surround", L"Baud0", L"Baud1", L"Baud2", L"Baud3",
                                  L"Baud4",  L"Baud5",    L"Baud6", L"Baud7", L"Baud8", L"Baud9"};
@@ -115,11 +35,7 @@ void StoreHolds(bool present, const wchar_t *enable = L"1", const wchar_t *surro
   }
 }
 
-std::string Join(const std::vector<std::wstring> &words) {
-  std::wstring text;
-  for (const std::wstring &word : words) text += word + L"; ";
-  return testsupport::Printable(text);
-}
+std::string Join(const std::vector<std::wstring> &words) { return RegistryWatch::Join(words); }
 
 std::vector<std::wstring> Reads(std::vector<std::wstring> names) {
   for (std::wstring &name : names) name = L"read " + name;
@@ -152,6 +68,7 @@ const std::vector<std::wstring> kBandNames = {L"Baud0", L"Baud1", L"Baud2", L"Ba
 TEST_CASE("a load opens the key once, reads every value in order through it and closes it") {
   StoreHolds(true);
   RegistryWatch watch;
+  REQUIRE(watch.Watching());
   const EffectSettings settings = LoadEffectSettings();
   CHECK(watch.Take() ==
         Join(Around(L"open", Reads(Concat({L"Enable", L"Surround"}, kBandNames)))));
@@ -187,6 +104,7 @@ TEST_CASE("the control panel's apply writes its values through one handle of the
       CAPTURE(c.surround);
       StoreHolds(keyThere);
       RegistryWatch watch;
+      REQUIRE(watch.Watching());
       DriverChannel channel;
       EffectSettings settings;
       settings.boost = c.boost;
@@ -198,6 +116,7 @@ TEST_CASE("the control panel's apply writes its values through one handle of the
   // With the device gone nothing touches the registry.
   REQUIRE(standin::Unplug() == L"");
   RegistryWatch watch;
+  REQUIRE(watch.Watching());
   DriverChannel channel;
   EffectSettings settings;
   settings.boost = 1;
@@ -221,6 +140,7 @@ TEST_CASE("the tray's push reads through one handle; a single save or read opens
     CAPTURE(testsupport::Printable(c.enable));
     StoreHolds(true, c.enable);
     RegistryWatch watch;
+    REQUIRE(watch.Watching());
     DriverChannel channel;
     REQUIRE(channel.Open() == CHANNEL_OK);
     SendStoredSettings(channel);
@@ -231,6 +151,7 @@ TEST_CASE("the tray's push reads through one handle; a single save or read opens
   // The tray menu's switch stores its one value, then sends.
   StoreHolds(true);
   RegistryWatch watch;
+  REQUIRE(watch.Watching());
   SettingsStore::SaveBoost(false);
   CHECK(watch.Take() == Join({L"create", L"write Enable=0", L"close"}));
   CHECK(SettingsStore::LoadSurround() == 1);
