@@ -224,12 +224,20 @@ void Press(HWND canvas, panel_test::Point at) {
   SendMessageW(canvas, WM_LBUTTONUP, 0, where);
 }
 
-// The canvas object bound to the dialog's control 1000, or null.
-CAnimCtrl *BoundCanvas(ControlPanelDialog &dialog, HWND &canvasWindow) {
+// The canvas object bound to the dialog's control 1000, its window and its
+// client size; null, with the dialog ended, when there is none.
+CAnimCtrl *BoundCanvas(ControlPanelDialog &dialog, HWND &canvasWindow, int &w, int &h) {
   canvasWindow = GetDlgItem(dialog.Handle(), IDC_CANVAS);
   auto *bound = reinterpret_cast<framework::SubclassedControl *>(
       GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
-  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) return nullptr;
+  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) {
+    dialog.EndDialog(IDOK);
+    return nullptr;
+  }
+  RECT client;
+  GetClientRect(canvasWindow, &client);
+  w = client.right;
+  h = client.bottom;
   return static_cast<CAnimCtrl *>(bound);
 }
 
@@ -239,15 +247,10 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
   Run *run = theRun;
   if (run == nullptr) return;
   HWND canvasWindow = nullptr;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow);
-  if (canvas == nullptr) {
-    run->dialog->EndDialog(IDOK);
-    return;
-  }
+  int w = 0, h = 0;
+  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
+  if (canvas == nullptr) return;
   auto *emblem = static_cast<CAnimImage *>(Widget(canvas, IDW_EMBLEM));
-  RECT client;
-  GetClientRect(canvasWindow, &client);
-  const int w = client.right, h = client.bottom;
   const std::wstring dump = DumpFolder();
 
   for (size_t s = 0; s < run->session->steps.size(); ++s) {
@@ -351,14 +354,9 @@ void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
   LookRun *run = theLookRun;
   if (run == nullptr) return;
   HWND canvasWindow = nullptr;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow);
-  if (canvas == nullptr) {
-    run->dialog->EndDialog(IDOK);
-    return;
-  }
-  RECT client;
-  GetClientRect(canvasWindow, &client);
-  const int w = client.right, h = client.bottom;
+  int w = 0, h = 0;
+  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
+  if (canvas == nullptr) return;
 
   PaintFrame(canvasWindow);
   const FramePaints steady = PaintFrame(canvasWindow);
