@@ -1,3 +1,4 @@
+// core/SettingsKey.cpp
 #include "core/SettingsKey.h"
 #include <cstdio>
 #include "core/SettingsStore.h"

@@ -1,3 +1,4 @@
+// skin/SystemLook.cpp
 #include "skin/SystemLook.h"
 
 namespace {
