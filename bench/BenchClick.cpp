@@ -14,6 +14,8 @@
 #include "bench/BenchFigures.h"
 #include "core/DriverChannel.h"
 #include "core/EffectPayload.h"
+#include "core/SettingsKey.h"
+#include "core/SettingsPush.h"
 #include "core/SettingsStore.h"
 #include "tests/support/Poll.h"
 #include "tests/support/Process.h"
@@ -117,21 +119,27 @@ int wmain(int argc, wchar_t **argv) {
     c.Open();
     c.Close();
   }), "ms");
+  // The twelve writes each opening the key for itself, and through one
+  // handle of it, as the apply makes them.
   PrintPart("click.twelve_registry_writes", MedianMs(clicks, [] {
     SettingsStore::SaveBoost(true);
     for (int band = 0; band < kBandCount; ++band) SettingsStore::SaveBandValue(band, BandOffset);
     SettingsStore::SaveSurround(true);
   }), "ms");
+  PrintPart("click.twelve_registry_writes_one_key", MedianMs(clicks, [] {
+    SettingsKey key(SettingsKey::kWriting);
+    key.SaveBoost(true);
+    for (int band = 0; band < kBandCount; ++band) key.SaveBandValue(band, BandOffset);
+    key.SaveSurround(true);
+  }), "ms");
   // The whole apply of a Boost Volume click, as ApplySettings makes it, in
   // this process: open, the stores and the four requests, close.
   PrintPart("click.apply_in_process", MedianMs(clicks, [] {
+    EffectSettings settings;
+    settings.boost = 1;
+    settings.surround = 1;
     DriverChannel c;
-    if (c.Open() != CHANNEL_OK) return;
-    SettingsStore::SaveBoost(true);
-    for (int band = 0; band < kBandCount; ++band) SettingsStore::SaveBandValue(band, BandOffset);
-    SettingsStore::SaveSurround(true);
-    SendFour(c);
-    c.Close();
+    StoreAndSendSettings(c, settings);
   }), "ms");
   std::vector<StandinRequest> log;
   PrintPart("click.one_log_poll", MedianMs(clicks, [&] { standin::ReadLog(log); }), "ms");

@@ -5,7 +5,11 @@
 // with one static control (BenchMinimalDialog, its white rectangle).
 // Then the first-time pieces of the panel's start-up, in this process (which
 // carries the panel's resources): GDI+ start-up, decoding the sixteen skin
-// images, the first font and a later one.
+// images (and decoding them again), the first font and a later one; then,
+// with the images and fonts warm, the three pieces of the dialog's set-up
+// that its own work decides: the settings load, the two equalizers placed
+// as the dialog places them up to their first frame, and the three captions'
+// first frame.
 //   BenchStartup [launches]
 #include <windows.h>
 #include <cstdint>
@@ -14,6 +18,10 @@
 #include <vector>
 #include "bench/BenchFigures.h"
 #include "bench/MinimalDialogIds.h"
+#include "core/EffectSettings.h"
+#include "skin/CAnimEqualizer.h"
+#include "skin/CAnimLabel.h"
+#include "skin/CanvasRendering.h"
 #include "skin/GdiplusSession.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinImageStore.h"
@@ -110,6 +118,33 @@ int wmain(int argc, wchar_t **argv) {
     watch.Restart();
     { GpFontOwner font = CreateSkinFont(L"Arial", 8.0f, Gdiplus::FontStyleRegular); }
     PrintPart("startup.later_font", watch.ElapsedMs(), "ms");
+    DestroySkinImages();
+    // The same sixteen decodes once the codecs are loaded: what the first
+    // decode costs beyond a later one is the codecs' loading.
+    watch.Restart();
+    CreateSkinImages();
+    PrintPart("startup.skin_images_again", watch.ElapsedMs(), "ms");
+
+    constexpr int kRounds = 10;
+    PrintPart("startup.settings_load", MedianMs(kRounds, [] { LoadEffectSettings(); }), "ms");
+    const int32_t flat[kBandCount] = {};
+    PrintPart("startup.equalizers", MedianMs(kRounds, [&] {
+      CAnimEqualizer graph(0x1004, nullptr, nullptr), list(0x100D, nullptr, nullptr);
+      graph.SetRect(220, 160, 620, 380);
+      graph.SetBands(flat);
+      graph.SetMode(EQ_MODE_GRAPH);
+      list.SetRect(220, 10, 620, 210);
+      list.SetBands(flat);
+      RenderAnimItems({&graph, &list}, 630, 401);
+    }), "ms");
+    PrintPart("startup.captions", MedianMs(kRounds, [] {
+      CAnimLabel a(0x1008, nullptr, nullptr), b(0x1005, nullptr, nullptr),
+          c(0x1006, nullptr, nullptr);
+      a.SetText(56, 106, L"Virtual 3D", L"Arial Black", 12, 0xFFFFFFFF);
+      b.SetText(56, 46, L"Boost Volume", L"Arial Black", 12, 0xFFFFFFFF);
+      c.SetText(220, 15, L"Equalizer", L"Arial Black", 12, 0xFF000000);
+      RenderAnimItems({&a, &b, &c}, 630, 401);
+    }), "ms");
     DestroySkinImages();
   }
   return 0;

@@ -1,13 +1,15 @@
 // core/EffectSettings.cpp
 #include "core/EffectSettings.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsKey.h"
 
 EffectSettings LoadEffectSettings() {
+  // Every value through one handle of the key.
+  const SettingsKey store(SettingsKey::kReading);
   EffectSettings settings;
-  settings.boost = SettingsStore::LoadBoost() ? 1 : 0;
-  settings.surround = SettingsStore::LoadSurround();
+  settings.boost = store.LoadBoost() ? 1 : 0;
+  settings.surround = store.LoadSurround();
   for (int band = 0; band < kBandCount; ++band)
-    settings.bandLevels[band] = BandLevelFromValue(SettingsStore::LoadBandValue(band));
+    settings.bandLevels[band] = BandLevelFromValue(store.LoadBandValue(band));
   return settings;
 }
 

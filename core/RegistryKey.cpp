@@ -1,7 +1,7 @@
 // core/RegistryKey.cpp
 #include "core/RegistryKey.h"
 #include <cwchar>
-#include "core/RegKeyHandle.h"
+#include <utility>
 
 std::wstring TextFromRegistryData(const wchar_t *data, DWORD byteCount) {
   // Registry strings need not end in a NUL; a lone last byte is dropped.
@@ -30,6 +30,7 @@ bool RegistryKey::KeyExists(const wchar_t *subKey, HKEY root) const {
 }
 
 bool RegistryKey::Open(const wchar_t *subKey, bool create) {
+  Release();
   if (!subKey || subKey[0] == L'\0') {
     path_.clear();
     return true;
@@ -41,11 +42,31 @@ bool RegistryKey::Open(const wchar_t *subKey, bool create) {
   return true;
 }
 
+bool RegistryKey::Hold(const wchar_t *subKey, bool create) {
+  Release();
+  if (!subKey || subKey[0] == L'\0') return Open(subKey, create);
+  RegKeyHandle key = create ? CreateRegKey(root_, subKey, KEY_ALL_ACCESS)
+                             : OpenRegKey(root_, subKey, KEY_ALL_ACCESS);
+  if (!key) return false;
+  path_ = subKey;
+  held_ = std::move(key);
+  return true;
+}
+
+void RegistryKey::Release() { held_.Reset(); }
+
+HKEY RegistryKey::KeyFor(REGSAM access, RegKeyHandle &own) const {
+  if (held_) return held_.Get();
+  own = OpenRegKey(root_, path_.c_str(), access);
+  return own.Get();
+}
+
 DWORD RegistryKey::GetValueType(const wchar_t *name) const {
-  RegKeyHandle key = OpenRegKey(root_, path_.c_str(), KEY_QUERY_VALUE);
+  RegKeyHandle own;
+  HKEY key = KeyFor(KEY_QUERY_VALUE, own);
   if (!key) return 0;
   DWORD type = 0;
-  if (RegQueryValueExW(key.Get(), name, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+  if (RegQueryValueExW(key, name, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
     return 0;
   return type;
 }
@@ -55,15 +76,16 @@ std::wstring RegistryKey::ReadString(const wchar_t *name, const wchar_t *default
   DWORD type = GetValueType(name);
   if (type != REG_SZ && type != REG_EXPAND_SZ) return fallback;
 
-  RegKeyHandle key = OpenRegKey(root_, path_.c_str(), KEY_READ);
+  RegKeyHandle own;
+  HKEY key = KeyFor(KEY_READ, own);
   if (!key) return fallback;
   wchar_t buffer[kReadStringChars] = {};
   // The whole buffer less one character, so every text WriteString accepts
   // (254 characters and its terminator) fits; longer data fails with ERROR_MORE_DATA.
   DWORD bytes = (kReadStringChars - 1) * sizeof(wchar_t);
-  LONG result = RegQueryValueExW(key.Get(), name, nullptr, nullptr,
+  LONG result = RegQueryValueExW(key, name, nullptr, nullptr,
                                  reinterpret_cast<BYTE *>(buffer), &bytes);
-  key.Reset();
+  own.Reset();
   if (result != ERROR_SUCCESS) return fallback;
   // REG_EXPAND_SZ text comes back as stored, unexpanded.
   return TextFromRegistryData(buffer, bytes);
@@ -73,20 +95,23 @@ bool RegistryKey::WriteString(const wchar_t *name, const wchar_t *text) {
   if (!text) return false;
   size_t length = wcsnlen(text, kWriteStringMaxChars + 1);
   if (length > kWriteStringMaxChars) return false;
-  RegKeyHandle key = OpenRegKey(root_, path_.c_str(), KEY_WRITE);
+  RegKeyHandle own;
+  HKEY key = KeyFor(KEY_WRITE, own);
   if (!key) return false;
   DWORD bytes = static_cast<DWORD>((length + 1) * sizeof(wchar_t));
-  return RegSetValueExW(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text),
+  return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text),
                         bytes) == ERROR_SUCCESS;
 }
 
 bool RegistryKey::DeleteValue(const wchar_t *name) {
-  RegKeyHandle key = OpenRegKey(root_, path_.c_str(), KEY_SET_VALUE);
+  RegKeyHandle own;
+  HKEY key = KeyFor(KEY_SET_VALUE, own);
   if (!key) return false;
-  return RegDeleteValueW(key.Get(), name) == ERROR_SUCCESS;
+  return RegDeleteValueW(key, name) == ERROR_SUCCESS;
 }
 
 void RegistryKey::Reset() {
+  Release();
   path_.clear();
   root_ = HKEY_CURRENT_USER;
 }

@@ -1,10 +1,12 @@
 // core/RegistryKey.h
 // The class every registry access goes through: a root key and a remembered
 // sub-key path. No handle is held between operations: each one opens the
-// key, does one thing and closes it again.
+// key, does one thing and closes it again, unless the key is held open
+// (Hold) for a batch of value operations that a caller makes in one go.
 #pragma once
 #include <windows.h>
 #include <string>
+#include "core/RegKeyHandle.h"
 
 // ReadString queries into this many wide characters.
 constexpr DWORD kReadStringChars = 256;
@@ -29,8 +31,17 @@ class RegistryKey {
   bool KeyExists(const wchar_t *subKey) const;
   bool KeyExists(const wchar_t *subKey, HKEY root) const;
   // Remembers subKey once it opens (or is created, with create set). An empty
-  // path empties the remembered path and touches nothing.
+  // path empties the remembered path and touches nothing. A held key is
+  // released first.
   bool Open(const wchar_t *subKey, bool create);
+  // Opens (with create: creates or opens) subKey with full access like Open
+  // and keeps that handle until Release or Reset: every value operation in
+  // between goes through it instead of opening the key for itself. An empty
+  // path holds nothing and is Open's. False, holding nothing, when it fails.
+  bool Hold(const wchar_t *subKey, bool create);
+  // Closes the held handle, if any; the path stays.
+  void Release();
+  bool Held() const { return held_.Valid(); }
   // The value's type code, or 0 on any failure.
   DWORD GetValueType(const wchar_t *name) const;
   // The REG_SZ/REG_EXPAND_SZ text of the value (unexpanded), or defaultText.
@@ -45,6 +56,10 @@ class RegistryKey {
   const std::wstring &path() const { return path_; }
 
  private:
+  // The held handle, or the path opened afresh with `access` into `own`.
+  HKEY KeyFor(REGSAM access, RegKeyHandle &own) const;
+
   HKEY root_;
   std::wstring path_;
+  RegKeyHandle held_;  // open only between Hold and Release
 };

@@ -1,7 +1,7 @@
 // core/SettingsPush.cpp
 #include "core/SettingsPush.h"
 #include "core/EffectPayload.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsKey.h"
 
 namespace {
 
@@ -22,22 +22,24 @@ int32_t StoreAndSendSettings(DriverChannel &channel, const EffectSettings &setti
   const int32_t opened = channel.Open();
   if (opened != CHANNEL_OK) return opened;
 
-  // Stored in the order Enable, Baud0..Baud9 (Boost Volume on), Surround;
-  // sent in the order band values, surround level, flags, activate.
+  // Stored in the order Enable, Baud0..Baud9 (Boost Volume on), Surround,
+  // through one handle of the key; sent in the order band values, surround
+  // level, flags, activate.
+  SettingsKey store(SettingsKey::kWriting);
   if (settings.boost) {
-    SettingsStore::SaveBoost(true);
+    store.SaveBoost(true);
     for (int band = 0; band < kBandCount; ++band)
-      SettingsStore::SaveBandValue(band, BandValueFromLevel(settings.bandLevels[band]));
+      store.SaveBandValue(band, BandValueFromLevel(settings.bandLevels[band]));
     const EqualizerPayload payload = BuildEqualizerPayload(settings);
     channel.SetEqualizer(payload.values, sizeof payload.values);
   } else {
-    SettingsStore::SaveBoost(false);
+    store.SaveBoost(false);
   }
   if (settings.surround != 0) {
-    SettingsStore::SaveSurround(true);
+    store.SaveSurround(true);
     SendSurroundLevel(channel);
   } else {
-    SettingsStore::SaveSurround(false);
+    store.SaveSurround(false);
   }
   SendFlagsAndActivate(channel, BuildEffectFlags(settings));
   channel.Close();
@@ -45,16 +47,19 @@ int32_t StoreAndSendSettings(DriverChannel &channel, const EffectSettings &setti
 }
 
 void SendStoredSettings(DriverChannel &channel) {
+  // Read in the order Enable, Baud0..Baud9 (Boost Volume on), Surround,
+  // through one handle of the key.
+  const SettingsKey store(SettingsKey::kReading);
   EffectFlags flags = 0;
-  if (SettingsStore::LoadBoost()) {
+  if (store.LoadBoost()) {
     flags = EFFECT_BOOST;
     // The stored values (level + 4), band 0 first, as doubles.
     int32_t values[kBandCount];
-    for (int band = 0; band < kBandCount; ++band) values[band] = SettingsStore::LoadBandValue(band);
+    for (int band = 0; band < kBandCount; ++band) values[band] = store.LoadBandValue(band);
     const EqualizerPayload payload = EqualizerPayloadFromValues(values);
     channel.SetEqualizer(&payload, sizeof payload);
   }
-  if (SettingsStore::LoadSurround() != 0) {
+  if (store.LoadSurround() != 0) {
     flags |= EFFECT_SURROUND;
     SendSurroundLevel(channel);
   }

@@ -1,7 +1,8 @@
 // core/SettingsPush.h
 // The three ways the programs store and send the effect settings, each in the
 // order its caller has always used: the control panel's apply, the tray's push
-// when the device appears, and the tray menu's switch. The results of the
+// when the device appears, and the tray menu's switch; the apply and the push
+// open the settings key once for all their values. The results of the
 // stores and requests are not looked at: a failing write or request does not
 // stop the ones after it.
 #pragma once

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cwctype>
-#include "core/RegistryKey.h"
+#include "core/SettingsKey.h"
 
 const wchar_t SettingsKeyPath[] = L"Software\\Vocaro";
 
@@ -48,42 +48,27 @@ const wchar_t *BandValueName(int band, wchar_t (&name)[16]) {
   return name;
 }
 
+// Each free operation opens the key for itself, once.
 int32_t ReadInt(const wchar_t *name, int32_t defaultValue) {
-  RegistryKey key;
-  key.SetRoot(HKEY_CURRENT_USER);
-  // The read path never creates the key.
-  if (!key.KeyExists(SettingsKeyPath)) return defaultValue;
-  if (!key.Open(SettingsKeyPath, true)) return defaultValue;
-  wchar_t fallback[16];
-  swprintf(fallback, 16, L"%d", static_cast<int>(defaultValue));
-  return ParseNumber(key.ReadString(name, fallback).c_str());
+  return SettingsKey(SettingsKey::kReading).ReadInt(name, defaultValue);
 }
 
 bool WriteInt(const wchar_t *name, int32_t value) {
-  RegistryKey key;
-  key.SetRoot(HKEY_CURRENT_USER);
-  if (!key.Open(SettingsKeyPath, true)) return false;
-  wchar_t text[16];
-  swprintf(text, 16, L"%d", static_cast<int>(value));
-  return key.WriteString(name, text);
+  return SettingsKey(SettingsKey::kWriting).WriteInt(name, value);
 }
 
-bool LoadBoost() { return ReadInt(L"Enable", 0) == 1; }
+bool LoadBoost() { return SettingsKey(SettingsKey::kReading).LoadBoost(); }
 
-int32_t LoadSurround() { return ReadInt(L"Surround", 0); }
+int32_t LoadSurround() { return SettingsKey(SettingsKey::kReading).LoadSurround(); }
 
-int32_t LoadBandValue(int band) {
-  wchar_t name[16];
-  return ReadInt(BandValueName(band, name), 4);
-}
+int32_t LoadBandValue(int band) { return SettingsKey(SettingsKey::kReading).LoadBandValue(band); }
 
-void SaveBoost(bool on) { WriteInt(L"Enable", on ? 1 : 0); }
+void SaveBoost(bool on) { SettingsKey(SettingsKey::kWriting).SaveBoost(on); }
 
-void SaveSurround(bool on) { WriteInt(L"Surround", on ? 1 : 0); }
+void SaveSurround(bool on) { SettingsKey(SettingsKey::kWriting).SaveSurround(on); }
 
 void SaveBandValue(int band, int32_t value) {
-  wchar_t name[16];
-  WriteInt(BandValueName(band, name), value);
+  SettingsKey(SettingsKey::kWriting).SaveBandValue(band, value);
 }
 
 }  // namespace SettingsStore

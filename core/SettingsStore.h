@@ -1,7 +1,9 @@
 // core/SettingsStore.h
 // The per-user store of the effect settings: decimal texts in REG_SZ values
-// under HKEY_CURRENT_USER\Software\Vocaro. Every operation makes its own
-// RegistryKey for the one call; nothing is locked, the last write wins.
+// under HKEY_CURRENT_USER\Software\Vocaro. Every operation opens the key
+// for the one call (a SettingsKey of its own, core/SettingsKey.h, which a
+// whole load or apply uses for all its values); nothing is locked, the last
+// write wins.
 #pragma once
 #include <cstdint>
 

@@ -9,6 +9,7 @@
 #include "panel/WidgetDispatch.h"
 #include "panel/WidgetIds.h"
 #include "resources/panel/PanelResourceIds.h"
+#include "skin/SystemLook.h"
 
 namespace {
 
@@ -28,6 +29,25 @@ ControlPanelDialog::ControlPanelDialog()
 // Members go in reverse order: the widgets, the channel (closed if open),
 // the canvas, then the base.
 ControlPanelDialog::~ControlPanelDialog() = default;
+
+// The system's text smoothing, fonts, theme, display or colours changed:
+// every widget draws afresh in the next frame, which comes at once. The
+// message then gets its default handling.
+bool ControlPanelDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
+  switch (message) {
+    case WM_SETTINGCHANGE:
+    case WM_FONTCHANGE:
+    case WM_THEMECHANGED:
+    case WM_DISPLAYCHANGE:
+    case WM_SYSCOLORCHANGE:
+      NoteSystemLookChange();
+      if (canvas_.Handle() != nullptr) canvas_.Invalidate();
+      break;
+    default:
+      break;
+  }
+  return Dialog::OnMessage(message, wParam, lParam, result);
+}
 
 void ControlPanelDialog::DoDataExchange() { BindControl(IDC_CANVAS, canvas_); }
 

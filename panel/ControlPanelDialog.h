@@ -28,6 +28,7 @@ class ControlPanelDialog : public framework::Dialog {
   static void OnWidgetEvent(uint32_t event, CAnimItem *sender, void *context);
 
  protected:
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
   void DoDataExchange() override;
   bool OnInitDialog() override;
   bool OnTimer(UINT_PTR id) override;

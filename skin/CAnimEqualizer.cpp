@@ -6,6 +6,7 @@
 #include "skin/SkinBitmap.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinImageStore.h"
+#include "skin/SystemLook.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ CAnimEqualizer::CAnimEqualizer(int32_t id, AnimNotifyProc notify, void *context)
       backgroundImage_(FindSkinImage(138)), barImage_(FindSkinImage(130)),
       checkedImage_(FindSkinImage(132)), uncheckedImage_(FindSkinImage(131)) {
   BuildPresetList(presets_);
+  look_ = SystemLookVersion();
   hotSpot_.mask = 0xFFFFFFFF;
   hotSpot_.proc = &CAnimEqualizer::HitProc;
   hotSpot_.user = this;
@@ -102,14 +104,27 @@ void CAnimEqualizer::SetRect(int32_t left, int32_t top, int32_t right, int32_t b
   if (mm.W <= 0 || mm.H <= 0) return;
   graphBuffer_ = CreateSkinBitmap(mm.W, mm.H);
   listBuffer_ = CreateSkinBitmap(mm.W, mm.H);
-  DrawGraph();
-  DrawPresetList();
+  graphOutOfDate_ = true;
+  listOutOfDate_ = true;
 }
 
 void CAnimEqualizer::SetBands(const int32_t *levels) {
   if (levels == nullptr) return;
   memcpy(bands_, levels, sizeof(bands_));
-  DrawGraph();
+  graphOutOfDate_ = true;
+}
+
+// Each buffer is rendered only when it is shown and what it shows changed:
+// the widget shows one mode, and a rendering costs milliseconds.
+void CAnimEqualizer::RenderShownBuffer() {
+  if (look_ != SystemLookVersion()) {
+    // Text drawn with the system's smoothing or fonts that may have changed.
+    look_ = SystemLookVersion();
+    graphOutOfDate_ = true;
+    listOutOfDate_ = true;
+  }
+  if (mode_ == EQ_MODE_GRAPH && graphOutOfDate_) DrawGraph();
+  if (mode_ == EQ_MODE_PRESETS && listOutOfDate_) DrawPresetList();
 }
 
 void CAnimEqualizer::SetMode(int32_t mode) {
@@ -122,6 +137,7 @@ void CAnimEqualizer::SetMode(int32_t mode) {
 void CAnimEqualizer::Paint(Gdiplus::GpGraphics *graphics) {
   EqualizerMeasures mm = Measures();
   if (graphics == nullptr || mm.W <= 0 || mm.H <= 0) return;
+  RenderShownBuffer();
   PaintKey key;
   key.Add(mode_).Add(static_cast<intptr_t>(renderings_)).Add(selected_);
   key.Add(left_).Add(top_).Add(mm.W).Add(mm.H);
@@ -177,6 +193,7 @@ void CAnimEqualizer::PaintChildren(Gdiplus::GpGraphics *graphics) {
 
 void CAnimEqualizer::DrawPresetList() {
   ++renderings_;
+  listOutOfDate_ = false;
   GpGraphicsOwner graphics = BufferGraphics(listBuffer_);
   if (!graphics) return;
   EqualizerMeasures mm = Measures();
@@ -196,6 +213,7 @@ void CAnimEqualizer::DrawPresetList() {
 
 void CAnimEqualizer::DrawGraph() {
   ++renderings_;
+  graphOutOfDate_ = false;
   GpGraphicsOwner graphics = BufferGraphics(graphBuffer_);
   if (!graphics) return;
   Gdiplus::GpGraphics *g = graphics.Get();
@@ -252,7 +270,6 @@ void CAnimEqualizer::OnClick() {
       selected_ = hovered_;
     }
   }
-  DrawGraph();
   Notify(AN_EQCHANGED, this);
 }
 

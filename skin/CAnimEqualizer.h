@@ -1,8 +1,9 @@
 // skin/CAnimEqualizer.h
 // The equalizer widget: in preset-list mode a grid of the eight presets with
 // check boxes, in graph mode the ten band levels as bars on a +6..-6 scale.
-// Both renderings live in off-screen buffers redrawn when their data change;
-// a paint only copies the current one.
+// Both renderings live in off-screen buffers; a paint renders the current
+// mode's buffer when what it shows changed since its last rendering (the
+// widget's place, the levels, the system's look), then copies it.
 #pragma once
 #include <vector>
 #include "core/EqPreset.h"
@@ -25,21 +26,24 @@ class CAnimEqualizer : public CAnimItem {
   void Attach(CAnimHitList *hitList) override;
 
   // Places the widget; its hot spot is the bottom band; both buffers are
-  // made anew and rendered.
+  // made anew, to be rendered when their mode is painted.
   void SetRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
-  // Copies ten levels and re-renders the graph; no notification, no repaint.
+  // Copies ten levels; the graph is rendered again when it is next painted.
+  // No notification, no repaint.
   void SetBands(const int32_t *levels);
   const int32_t *GetBands() const { return bands_; }
   // A non-zero mode also forgets the hovered preset.
   void SetMode(int32_t mode);
   int32_t GetMode() const { return mode_; }
 
+  // The two renderings into their buffers; a paint calls the current mode's
+  // when its buffer is out of date.
   void DrawPresetList();
   void DrawGraph();
   // Hover test of the preset grid at a canvas point inside the hot spot.
   bool HitPreset(int32_t x, int32_t y);
-  // A press: picks the hovered preset (preset-list mode), re-renders the
-  // graph and notifies AN_EQCHANGED.
+  // A press: picks the hovered preset (preset-list mode) and notifies
+  // AN_EQCHANGED.
   void OnClick();
 
   int32_t GetHovered() const { return hovered_; }
@@ -51,6 +55,8 @@ class CAnimEqualizer : public CAnimItem {
  private:
   static int32_t HitProc(uint32_t event, void *user, int32_t x, int32_t y);
   void PaintChildren(Gdiplus::GpGraphics *graphics);
+  // Renders the current mode's buffer when it is out of date.
+  void RenderShownBuffer();
   // The current mode's buffer, and the check mark in preset-list mode; true
   // unless a drawing call failed.
   bool PaintBuffer(Gdiplus::GpGraphics *graphics, const EqualizerMeasures &mm) const;
@@ -76,5 +82,8 @@ class CAnimEqualizer : public CAnimItem {
   int32_t selected_ = -1;
   int32_t mode_ = EQ_MODE_PRESETS;
   uint32_t renderings_ = 0;  // counts the renderings into the buffers
+  bool graphOutOfDate_ = false;
+  bool listOutOfDate_ = false;
+  uint32_t look_ = 0;  // the system look the buffers were rendered in
   PaintMemo memo_{1};
 };

@@ -19,21 +19,31 @@ void CAnimLabel::SetText(int32_t x, int32_t y, const wchar_t *text, const wchar_
   ++version_;
 }
 
+GpFontOwner CAnimLabel::MakeFont() const {
+  return CreateSkinFont(face_.c_str(), static_cast<float>(points_), Gdiplus::FontStyleRegular);
+}
+
 // On the canvas's frame the text is drawn once and then written again for as
-// long as the pixels under it stay the same.
+// long as the pixels under it stay the same. A paint that draws makes the
+// font once, for both the text's region and its drawing.
 void CAnimLabel::Paint(Gdiplus::GpGraphics *graphics) {
   if (graphics == nullptr || text_.empty()) return;
   PaintKey key;
   key.Add(static_cast<intptr_t>(version_));
-  memo_.Paint(graphics, key, [&] { return TextRegion(graphics); },
-              [&] { return DrawCaption(graphics); });
+  GpFontOwner font;
+  bool made = false;
+  auto paintFont = [&]() -> const GpFontOwner & {
+    if (!made) font = MakeFont();
+    made = true;
+    return font;
+  };
+  memo_.Paint(graphics, key, [&] { return TextRegion(graphics, paintFont()); },
+              [&] { return DrawCaption(graphics, paintFont()); });
 }
 
-bool CAnimLabel::DrawCaption(Gdiplus::GpGraphics *graphics) const {
+bool CAnimLabel::DrawCaption(Gdiplus::GpGraphics *graphics, const GpFontOwner &font) const {
   GpSolidFillOwner brush;
   if (gp::GdipCreateSolidFill(argb_, brush.Receive()) != Gdiplus::Ok) return false;
-  GpFontOwner font =
-      CreateSkinFont(face_.c_str(), static_cast<float>(points_), Gdiplus::FontStyleRegular);
   if (!font) return false;
   // A layout box of zero size: no wrapping, no clipping.
   Gdiplus::RectF layout(static_cast<float>(x_), static_cast<float>(y_), 0.0f, 0.0f);
@@ -41,11 +51,10 @@ bool CAnimLabel::DrawCaption(Gdiplus::GpGraphics *graphics) const {
                             brush.Get()) == Gdiplus::Ok;
 }
 
-PaintRegion CAnimLabel::TextRegion(Gdiplus::GpGraphics *graphics) const {
+PaintRegion CAnimLabel::TextRegion(Gdiplus::GpGraphics *graphics,
+                                   const GpFontOwner &font) const {
   constexpr int32_t kAnywhere = 1 << 20;
   const PaintRegion everywhere = {-kAnywhere, -kAnywhere, kAnywhere, kAnywhere};
-  GpFontOwner font =
-      CreateSkinFont(face_.c_str(), static_cast<float>(points_), Gdiplus::FontStyleRegular);
   Gdiplus::RectF layout(static_cast<float>(x_), static_cast<float>(y_), 0.0f, 0.0f);
   Gdiplus::RectF box;
   float em = 0.0f;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "skin/CAnimItem.h"
+#include "skin/GdipOwner.h"
 #include "skin/PaintMemo.h"
 
 class CAnimLabel : public CAnimItem {
@@ -18,12 +19,14 @@ class CAnimLabel : public CAnimItem {
   const std::wstring &GetText() const { return text_; }
 
  private:
-  // Brush and font are made for each drawing and released after it; true
-  // unless one of them or the text failed.
-  bool DrawCaption(Gdiplus::GpGraphics *graphics) const;
+  // The label's font in its face and size, regular, with the fallback.
+  GpFontOwner MakeFont() const;
+  // The brush is made for each drawing and released after it; true unless
+  // it, the font or the text failed.
+  bool DrawCaption(Gdiplus::GpGraphics *graphics, const GpFontOwner &font) const;
   // The box the text is laid out in on that surface, with a margin of the
   // font's size around it.
-  PaintRegion TextRegion(Gdiplus::GpGraphics *graphics) const;
+  PaintRegion TextRegion(Gdiplus::GpGraphics *graphics, const GpFontOwner &font) const;
 
   std::wstring text_;
   std::wstring face_;

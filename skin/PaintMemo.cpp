@@ -45,9 +45,22 @@ bool PaintKey::operator==(const PaintKey &other) const {
   return std::equal(words, words + count, other.words);
 }
 
-PaintMemo::PaintMemo(int capacity) : capacity_(capacity) {}
+PaintMemo::Tally PaintMemo::tally_;
+
+PaintMemo::PaintMemo(int capacity) : capacity_(capacity), look_(SystemLookVersion()) {}
 
 PaintMemo::~PaintMemo() = default;
+
+PaintMemo::Tally PaintMemo::Counts() { return tally_; }
+
+void PaintMemo::FollowSystemLook() {
+  if (look_ == SystemLookVersion()) return;
+  // The text smoothing, a font, a colour or the display may have changed:
+  // what was kept may not be what drawing gives now.
+  look_ = SystemLookVersion();
+  entries_.clear();
+  gaveUp_ = false;
+}
 
 bool PaintMemo::Replay(const FrameTarget &frame, const PaintKey &key) {
   bool flushed = false;

@@ -10,12 +10,14 @@
 // pixels: the very pixels drawing would give. Any other paint draws; when all
 // its drawing calls succeeded and it changed nothing outside its region, it
 // becomes an entry, in place of the one used longest ago. On a surface that
-// is no frame, the widget simply draws.
+// is no frame, the widget simply draws. A change of the system's look
+// (skin/SystemLook.h) empties the memo before its next paint.
 #pragma once
 #include <cstdint>
 #include <vector>
 #include "skin/FrameTarget.h"
 #include "skin/PixelRuns.h"
+#include "skin/SystemLook.h"
 
 // A widget's drawing key: up to kWords words, compared word for word.
 struct PaintKey {
@@ -51,6 +53,14 @@ class PaintMemo {
   void Paint(Gdiplus::GpGraphics *graphics, const PaintKey &key, Region region, Draw draw);
 
   int Entries() const { return static_cast<int>(entries_.size()); }
+
+  // The paints on frames of every memo of the process so far, for
+  // inspection: how many drew and how many wrote kept pixels again.
+  struct Tally {
+    uint64_t drawn = 0;
+    uint64_t replayed = 0;
+  };
+  static Tally Counts();
   // True once a drawing changed pixels outside the region it claimed: from
   // then on the widget always draws.
   bool GaveUp() const { return gaveUp_; }
@@ -68,6 +78,8 @@ class PaintMemo {
     uint64_t used;
   };
 
+  // Forgets every entry when the system's look changed since the last paint.
+  void FollowSystemLook();
   // Writes a matching entry's pixels into the frame; false when none matches.
   bool Replay(const FrameTarget &frame, const PaintKey &key);
   // The frame's pixels around the region before drawing.
@@ -84,17 +96,25 @@ class PaintMemo {
   std::vector<Entry> entries_;
   uint64_t clock_ = 0;
   bool gaveUp_ = false;
+  uint32_t look_;  // the system look the entries were drawn in
+  static Tally tally_;
 };
 
 template <typename Region, typename Draw>
 void PaintMemo::Paint(Gdiplus::GpGraphics *graphics, const PaintKey &key, Region region,
                       Draw draw) {
   const FrameTarget *frame = FrameTarget::Of(graphics);
+  if (frame != nullptr) FollowSystemLook();
   if (frame == nullptr || capacity_ <= 0 || gaveUp_) {
+    if (frame != nullptr) ++tally_.drawn;
     draw();
     return;
   }
-  if (Replay(*frame, key)) return;
+  if (Replay(*frame, key)) {
+    ++tally_.replayed;
+    return;
+  }
+  ++tally_.drawn;
   const Watch watch = Begin(*frame, region());
   const bool drawn = draw();
   Finish(*frame, key, watch, drawn);

@@ -1,6 +1,7 @@
 // tray/TrayMenu.cpp
 #include "tray/TrayMenu.h"
 #include "core/LabelTable.h"
+#include "core/SettingsKey.h"
 #include "core/SettingsPush.h"
 #include "core/SettingsStore.h"
 #include "framework/Module.h"
@@ -22,10 +23,15 @@ TrayMenu::TrayMenu() : icon_(nullptr), ownerWindow_(nullptr), boostOn_(0), surro
 // The channel and the menu go with the members, the record with the base.
 TrayMenu::~TrayMenu() { HideIcon(kTrayIconId); }
 
-// Runs for the right-button press on any icon of this manager.
+// Runs for the right-button press on any icon of this manager. Both
+// switches are read through one handle of the key, Surround first, and the
+// key is closed before the menu runs.
 void TrayMenu::OnRButtonDown(UINT, int x, int y) {
-  surroundOn_ = SettingsStore::LoadSurround() != 0 ? 1 : 0;
-  boostOn_ = SettingsStore::LoadBoost() ? 1 : 0;
+  {
+    const SettingsKey store(SettingsKey::kReading);
+    surroundOn_ = store.LoadSurround() != 0 ? 1 : 0;
+    boostOn_ = store.LoadBoost() ? 1 : 0;
+  }
   menu_.CheckByCommand(ID_ENABLE_BOOST, boostOn_ == 1);
   menu_.CheckByCommand(ID_ENABLE_SURROUND, surroundOn_ == 1);
   TrackMenu(menu_.SubMenu(0), x, y, ownerWindow_);

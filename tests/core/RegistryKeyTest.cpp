@@ -100,6 +100,55 @@ TEST_CASE("Open creates only with the create flag and keeps the old path on fail
   DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
 }
 
+TEST_CASE("a held key serves every value operation through its one handle until released") {
+  DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
+  RegistryKey key;
+  REQUIRE(key.Open(L"Software", false));
+  CHECK_FALSE(key.Hold(kScratchPath, false));  // never creates without the flag
+  CHECK_FALSE(key.Held());
+  CHECK(key.path() == L"Software");
+  CHECK_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, kScratchPath));
+  REQUIRE(key.Hold(kScratchPath, true));
+  CHECK(key.Held());
+  CHECK(key.path() == kScratchPath);
+  CHECK(key.WriteString(L"Name", L"one"));
+
+  // Everyone may only read the key now: a key opened afresh takes no write,
+  // the held one (opened with full access before) still does.
+  auto setAccess = [](const wchar_t *sddl) {
+    HKEY dac = nullptr;
+    REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, kScratchPath, 0, WRITE_DAC, &dac) == ERROR_SUCCESS);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1,
+                                                                 &descriptor, nullptr));
+    CHECK(RegSetKeySecurity(dac, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS);
+    LocalFree(descriptor);
+    RegCloseKey(dac);
+  };
+  setAccess(L"D:P(A;;KR;;;WD)");
+  CHECK(key.WriteString(L"Name", L"two"));
+  CHECK(key.ReadString(L"Name", L"") == L"two");
+  CHECK(key.GetValueType(L"Name") == static_cast<DWORD>(REG_SZ));
+  CHECK(key.DeleteValue(L"Name"));
+  CHECK(key.WriteString(L"Name", L"three"));
+  key.Release();
+  CHECK_FALSE(key.Held());
+  CHECK(key.path() == kScratchPath);
+  CHECK_FALSE(key.WriteString(L"Name", L"four"));
+  CHECK(key.ReadString(L"Name", L"") == L"three");
+
+  // Open and Reset let go of a held key too.
+  setAccess(L"D:(A;;KA;;;WD)");
+  REQUIRE(key.Hold(kScratchPath, false));
+  REQUIRE(key.Open(kScratchPath, false));
+  CHECK_FALSE(key.Held());
+  REQUIRE(key.Hold(kScratchPath, false));
+  key.Reset();
+  CHECK_FALSE(key.Held());
+  CHECK(key.path().empty());
+  DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
+}
+
 TEST_CASE("value operations on a missing key or value give the defaults and create nothing") {
   DeleteRegistryTree(HKEY_CURRENT_USER, kScratchPath);
   RegistryKey key;

@@ -8,7 +8,10 @@
 // change and the ones that follow it); each frame is read back from the
 // window and compared exactly with the reference: the same widgets, in the
 // same order, painted straight onto a plain white bitmap. The canvas's own
-// off-screen frame is compared too, alpha included.
+// off-screen frame is compared too, alpha included. After each message that
+// tells of a change of the system's look (and a real switch of the font
+// smoothing), every widget draws in the next frame, which is again what
+// drawing straight gives, and the frame after it writes kept pixels again.
 //
 // The same program runs with the Chinese captions (zh_tw and zh_cn prefixes)
 // and is built with a broken skin and with a skin of which little is left.
@@ -30,6 +33,8 @@
 #include "skin/CAnimImage.h"
 #include "skin/CanvasRendering.h"
 #include "skin/GdiplusSession.h"
+#include "skin/PaintMemo.h"
+#include "skin/SystemLook.h"
 #include "skin/SkinImageStore.h"
 
 #ifndef PANEL_FRAMES_SKIN
@@ -235,21 +240,32 @@ void Press(HWND canvas, panel_test::Point at) {
   SendMessageW(canvas, WM_LBUTTONUP, 0, where);
 }
 
+// The canvas object bound to the dialog's control 1000, its window and its
+// client size; null, with the dialog ended, when there is none.
+CAnimCtrl *BoundCanvas(ControlPanelDialog &dialog, HWND &canvasWindow, int &w, int &h) {
+  canvasWindow = GetDlgItem(dialog.Handle(), IDC_CANVAS);
+  CAnimCtrl *canvas = CanvasOf(canvasWindow);
+  if (canvas == nullptr) {
+    dialog.EndDialog(IDOK);
+    return nullptr;
+  }
+  RECT client;
+  GetClientRect(canvasWindow, &client);
+  w = client.right;
+  h = client.bottom;
+  return canvas;
+}
+
 // The steps of one session, from the dialog's modal loop once the window shows.
 void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   Run *run = theRun;
   if (run == nullptr) return;
-  HWND canvasWindow = GetDlgItem(run->dialog->Handle(), IDC_CANVAS);
-  CAnimCtrl *canvas = CanvasOf(canvasWindow);
-  if (canvas == nullptr) {
-    run->dialog->EndDialog(IDOK);
-    return;
-  }
+  HWND canvasWindow = nullptr;
+  int w = 0, h = 0;
+  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
+  if (canvas == nullptr) return;
   auto *emblem = static_cast<CAnimImage *>(Widget(canvas, IDW_EMBLEM));
-  RECT client;
-  GetClientRect(canvasWindow, &client);
-  const int w = client.right, h = client.bottom;
   const std::wstring dump = DumpFolder();
 
   for (size_t s = 0; s < run->session->steps.size(); ++s) {
@@ -286,7 +302,161 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
   run->dialog->EndDialog(IDOK);
 }
 
+// What the widgets' memos did in one frame painted on the window.
+struct FramePaints {
+  uint64_t drawn = 0;
+  uint64_t replayed = 0;
+};
+
+FramePaints PaintFrame(HWND canvasWindow) {
+  const PaintMemo::Tally before = PaintMemo::Counts();
+  RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const PaintMemo::Tally after = PaintMemo::Counts();
+  return {after.drawn - before.drawn, after.replayed - before.replayed};
+}
+
+// The pixels of the three captions' boxes that differ between two frames.
+long CaptionPixelsDiffering(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b,
+                            int width) {
+  const RECT boxes[] = {{54, 104, 240, 134}, {54, 44, 240, 74}, {218, 13, 400, 43}};
+  long differing = 0;
+  if (a.size() != b.size()) return -1;
+  for (const RECT &box : boxes)
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x)
+        if (a[size_t(y) * width + x] != b[size_t(y) * width + x]) ++differing;
+  return differing;
+}
+
+struct LookRun {
+  ControlPanelDialog *dialog;
+  std::vector<Comparison> results;
+  std::vector<std::string> paintCounts;  // a line for each frame whose counts were wrong
+  long smoothingChanged = -1;            // caption pixels a change of the smoothing changed
+  bool smoothingSet = false;
+  bool smoothingHeard = false;
+  uint64_t steadyReplayed = 0;  // widgets that wrote kept pixels in a frame with nothing changed
+  bool ran = false;
+};
+
+LookRun *theLookRun = nullptr;
+
+// One frame after `change`: every widget draws, as drawing straight gives;
+// the frame after it writes the kept pixels again. `steady` is what a frame
+// with nothing changed did.
+void CheckFramesAfter(LookRun &run, HWND canvasWindow, CAnimCtrl *canvas, int w, int h,
+                      const std::string &change, const FramePaints &steady) {
+  const std::vector<uint32_t> want = Reference(canvas->Items(), w, h);
+  const uint64_t widgets = steady.drawn + steady.replayed;
+  const FramePaints next = PaintFrame(canvasWindow);
+  if (next.drawn != widgets || next.replayed != 0)
+    run.paintCounts.push_back(change + ": the next frame drew " + std::to_string(next.drawn) +
+                              " and replayed " + std::to_string(next.replayed) + " of " +
+                              std::to_string(widgets));
+  run.results.push_back(Compare(change + ": the next frame", GrabWindow(canvasWindow, w, h), want,
+                                w, 0x00FFFFFF));
+  const FramePaints after = PaintFrame(canvasWindow);
+  if (after.drawn != steady.drawn || after.replayed != steady.replayed)
+    run.paintCounts.push_back(change + ": the frame after it drew " + std::to_string(after.drawn) +
+                              " and replayed " + std::to_string(after.replayed));
+  run.results.push_back(Compare(change + ": the frame after it", GrabWindow(canvasWindow, w, h),
+                                want, w, 0x00FFFFFF));
+}
+
+// The system changes, from the dialog's modal loop once the window shows.
+void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  LookRun *run = theLookRun;
+  if (run == nullptr) return;
+  HWND canvasWindow = nullptr;
+  int w = 0, h = 0;
+  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
+  if (canvas == nullptr) return;
+
+  PaintFrame(canvasWindow);
+  const FramePaints steady = PaintFrame(canvasWindow);
+  run->steadyReplayed = steady.replayed;
+  const std::vector<uint32_t> before = GrabWindow(canvasWindow, w, h);
+
+  struct Change {
+    const char *name;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
+  const Change changes[] = {
+      {"WM_SETTINGCHANGE", WM_SETTINGCHANGE, SPI_SETFONTSMOOTHING, 0},
+      {"WM_FONTCHANGE", WM_FONTCHANGE, 0, 0},
+      {"WM_THEMECHANGED", WM_THEMECHANGED, 0, 0},
+      {"WM_DISPLAYCHANGE", WM_DISPLAYCHANGE, 32,
+       MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))},
+      {"WM_SYSCOLORCHANGE", WM_SYSCOLORCHANGE, 0, 0},
+  };
+  for (const Change &change : changes) {
+    SendMessageW(run->dialog->Handle(), change.message, change.wParam, change.lParam);
+    CheckFramesAfter(*run, canvasWindow, canvas, w, h, change.name, steady);
+  }
+
+  // The system's font smoothing switched, broadcast as the system does it,
+  // and switched back.
+  // Stored in the user's profile and broadcast: Wine broadcasts only a
+  // setting it stores, as the documentation of SPIF_SENDCHANGE describes.
+  const UINT kStored = SPIF_UPDATEINIFILE | SPIF_SENDCHANGE;
+  BOOL smoothing = FALSE;
+  if (SystemParametersInfoW(SPI_GETFONTSMOOTHING, 0, &smoothing, 0)) {
+    const uint32_t look = SystemLookVersion();
+    run->smoothingSet =
+        SystemParametersInfoW(SPI_SETFONTSMOOTHING, !smoothing, nullptr, kStored) != FALSE;
+    // The broadcast is a send: the dialog has heard it when the call returns.
+    run->smoothingHeard = SystemLookVersion() != look;
+    CheckFramesAfter(*run, canvasWindow, canvas, w, h, "font smoothing switched", steady);
+    run->smoothingChanged = CaptionPixelsDiffering(before, GrabWindow(canvasWindow, w, h), w);
+    SystemParametersInfoW(SPI_SETFONTSMOOTHING, smoothing, nullptr, kStored);
+    CheckFramesAfter(*run, canvasWindow, canvas, w, h, "font smoothing switched back", steady);
+    run->results.push_back(Compare("font smoothing switched back: as before",
+                                   GrabWindow(canvasWindow, w, h), before, w, 0x00FFFFFF));
+  }
+  run->ran = true;
+  run->dialog->EndDialog(IDOK);
+}
+
 }  // namespace
+
+TEST_CASE("after a change of the system's look every widget draws once, as drawing straight gives") {
+  REQUIRE(standin::Plug() == L"");
+  GdiplusSession gdiplus;
+  REQUIRE(gdiplus.Started());
+  CreateSkinImages();
+  panel_test::ResetStore({L"Enable=1", L"Surround=1"});
+  LookRun run;
+  {
+    ControlPanelDialog dialog;
+    run.dialog = &dialog;
+    theLookRun = &run;
+    UINT_PTR timer = SetTimer(nullptr, 0, 300, RunLookChanges);
+    dialog.DoModal();
+    if (!run.ran) KillTimer(nullptr, timer);
+    theLookRun = nullptr;
+  }
+  DestroySkinImages();
+  panel_test::ResetStore({});
+
+  REQUIRE(run.ran);
+  CHECK(run.steadyReplayed > 0);
+  for (const std::string &line : run.paintCounts) FAIL_CHECK(line);
+  for (const Comparison &c : run.results) {
+    CAPTURE(c.what);
+    CHECK(c.taken);
+    CHECK(c.differing == 0);
+  }
+  CHECK(run.smoothingSet);
+  CHECK(run.smoothingHeard);
+  // Wine's GDI+ draws text the same with the system's smoothing on and off
+  // (measured: 0 pixels); on Windows the captions change, and the frames
+  // above show they are then what drawing gives.
+  MESSAGE("switching the system's font smoothing changed " << run.smoothingChanged
+                                                         << " pixels of the captions");
+}
 
 TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a white bitmap") {
   REQUIRE(standin::Plug() == L"");
@@ -384,15 +554,10 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   CueRun *run = theCueRun;
   if (run == nullptr) return;
-  HWND canvasWindow = GetDlgItem(run->dialog->Handle(), IDC_CANVAS);
-  CAnimCtrl *canvas = CanvasOf(canvasWindow);
-  if (canvas == nullptr) {
-    run->dialog->EndDialog(IDOK);
-    return;
-  }
-  RECT client;
-  GetClientRect(canvasWindow, &client);
-  const int w = client.right, h = client.bottom;
+  HWND canvasWindow = nullptr;
+  int w = 0, h = 0;
+  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
+  if (canvas == nullptr) return;
   run->hiddenAtOpen = (SendMessageW(canvasWindow, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
   run->focusedAtOpen = GetFocus() == canvasWindow;
 

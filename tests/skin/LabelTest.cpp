@@ -2,7 +2,11 @@
 // CAnimLabel: text in its face, or in the sans-serif fallback.
 #include <doctest/doctest.h>
 #include <initializer_list>
+#include <vector>
 #include "skin/CAnimLabel.h"
+#include "skin/CanvasRendering.h"
+#include "skin/PaintMemo.h"
+#include "skin/SystemLook.h"
 #include "skin/SkinFont.h"
 #include "tests/skin/SkinTestSupport.h"
 
@@ -79,4 +83,40 @@ TEST_CASE("a label with empty text draws nothing, whatever its font") {
     label->Paint(canvas.Graphics());
     CHECK(canvas.AllOf(kWhite, 0, 0, 100, 30));
   }
+}
+
+TEST_CASE("a label paint that draws makes one font; one that writes kept pixels again none") {
+  GdiplusScope gdiplus;
+  FontCount fonts;
+  REQUIRE(fonts.Watching());
+  CAnimLabel label(4101, nullptr, nullptr);
+  label.SetText(6, 4, L"Boost Volume", L"Arial Black", 12, 0xFF000000);
+  const std::vector<CAnimItem *> items = {&label};
+  struct Step {
+    const char *what;
+    bool lookChanged;  // NoteSystemLookChange before the frame
+    int fonts;
+    uint64_t drawn, replayed;
+  };
+  const Step steps[] = {
+      {"the first frame", false, 1, 1, 0},
+      {"the next frame", false, 0, 0, 1},
+      {"after a change of the system's look", true, 1, 1, 0},
+      {"the frame after that", false, 0, 0, 1},
+  };
+  for (const Step &step : steps) {
+    CAPTURE(step.what);
+    if (step.lookChanged) NoteSystemLookChange();
+    const PaintMemo::Tally before = PaintMemo::Counts();
+    GpBitmapOwner frame = RenderAnimItems(items, 160, 40);
+    REQUIRE(frame);
+    const PaintMemo::Tally after = PaintMemo::Counts();
+    CHECK(after.drawn - before.drawn == step.drawn);
+    CHECK(after.replayed - before.replayed == step.replayed);
+    CHECK(fonts.Take() == step.fonts);
+  }
+  // Off the frame (a test's bitmap) every paint draws, with one font.
+  TestCanvas canvas(160, 40);
+  label.Paint(canvas.Graphics());
+  CHECK(fonts.Take() == 1);
 }

@@ -32,3 +32,33 @@ bool TestCanvas::AllOf(uint32_t argb, int32_t left, int32_t top, int32_t right,
       if (Pixel(x, y) != argb) return false;
   return true;
 }
+
+namespace {
+
+using CreateFontFn = Gdiplus::GpStatus(WINGDIPAPI *)(const Gdiplus::GpFontFamily *, Gdiplus::REAL,
+                                                     INT, Gdiplus::Unit, Gdiplus::GpFont **);
+CreateFontFn realCreateFont = nullptr;
+int fontsMade = 0;
+
+Gdiplus::GpStatus WINGDIPAPI CountedCreateFont(const Gdiplus::GpFontFamily *family,
+                                               Gdiplus::REAL size, INT style, Gdiplus::Unit unit,
+                                               Gdiplus::GpFont **font) {
+  ++fontsMade;
+  return realCreateFont(family, size, style, unit, font);
+}
+
+}  // namespace
+
+FontCount::FontCount()
+    : patch_("gdiplus.dll", "GdipCreateFont", reinterpret_cast<void *>(&CountedCreateFont)) {
+  realCreateFont = reinterpret_cast<CreateFontFn>(patch_.Original());
+  fontsMade = 0;
+}
+
+FontCount::~FontCount() = default;
+
+int FontCount::Take() {
+  const int made = fontsMade;
+  fontsMade = 0;
+  return made;
+}

@@ -6,6 +6,7 @@
 #include "skin/GdiplusSession.h"
 #include "skin/GdipOwner.h"
 #include "skin/SkinImageStore.h"
+#include "tests/support/ImportPatch.h"
 
 // GDI+ for one test case; declare it before anything that holds a GDI+ object.
 struct GdiplusScope {
@@ -56,3 +57,20 @@ constexpr uint32_t Coded(int32_t id, int32_t row, int32_t column) {
 constexpr uint32_t TagOf(uint32_t argb) { return (argb >> 16) & 0xFF; }
 constexpr int32_t RowOf(uint32_t argb) { return static_cast<int32_t>((argb >> 8) & 0xFF); }
 constexpr int32_t ColumnOf(uint32_t argb) { return static_cast<int32_t>(argb & 0xFF); }
+
+// Counts the fonts this program makes (GdipCreateFont, watched through its
+// own import table) while it lives: one for each rendering of an
+// equalizer's buffer and each label paint that draws.
+class FontCount {
+ public:
+  FontCount();
+  ~FontCount();
+  FontCount(const FontCount &) = delete;
+  FontCount &operator=(const FontCount &) = delete;
+  bool Watching() const { return patch_.Patched(); }
+  // The fonts made since the last call.
+  int Take();
+
+ private:
+  testsupport::ImportPatch patch_;
+};

@@ -1,13 +1,15 @@
 // tests/tray/TrayMenuTest.cpp
 // TrayMenu in this process: icon 1 and the menu with its labels, the check
 // marks read from the store when the menu opens, and the two switches, each
-// stored and sent as SetSurroundLevel 4.5, SetEffects, Activate.
+// stored and sent as SetSurroundLevel 4.5, SetEffects, Activate; the
+// registry calls of an opening and of a switch.
 #include <doctest/doctest.h>
 #include <string>
 #include "StandinClient.h"
 #include "tests/support/DriverRequests.h"
 #include "tests/support/NotificationArea.h"
 #include "tests/support/PrintableText.h"
+#include "tests/support/RegistryWatch.h"
 #include "tests/support/UserStore.h"
 #include "resources/tray/TrayResourceIds.h"
 #include "tray/TrayMenu.h"
@@ -94,6 +96,20 @@ TEST_CASE("the check marks come from the store each time the menu opens") {
     CHECK(tray.LoadedMenu().IsCheckedByCommand(ID_ENABLE_BOOST) == c.boost);
     CHECK(tray.LoadedMenu().IsCheckedByCommand(ID_ENABLE_SURROUND) == c.surroundOn);
   }
+}
+
+TEST_CASE("opening the menu reads both switches through one handle; a switch stores through one") {
+  REQUIRE(standin::Plug() == L"");
+  StoreSwitches(L"1", L"0");
+  TrayMenu tray;
+  RegistryWatch watch;
+  REQUIRE(watch.Watching());
+  tray.OnRButtonDown(kTrayIconId, 0, 0);
+  CHECK(watch.Take() == RegistryWatch::Join({L"open", L"read Surround", L"read Enable", L"close"}));
+  tray.ToggleSurround();
+  CHECK(watch.Take() == RegistryWatch::Join({L"create", L"write Surround=1", L"close"}));
+  tray.ToggleBoost();
+  CHECK(watch.Take() == RegistryWatch::Join({L"create", L"write Enable=0", L"close"}));
 }
 
 TEST_CASE("a switch stores the new state and sends the level, the flags and Activate") {

@@ -1,0 +1,39 @@
+// core/SettingsKey.h
+// The per-user settings key opened once for a whole load, apply or push:
+// every read and write goes through that one handle, in the caller's order,
+// and the key is closed when the object goes. What each read or write gives
+// is what the store's free operations give (core/SettingsStore.h); a key that
+// does not open reads as the defaults and takes no writes.
+#pragma once
+#include <cstdint>
+#include "core/RegistryKey.h"
+
+class SettingsKey {
+ public:
+  enum Purpose {
+    kReading,  // never creates the key
+    kWriting,  // creates the key when it is missing
+  };
+  explicit SettingsKey(Purpose purpose);
+  SettingsKey(const SettingsKey &) = delete;
+  SettingsKey &operator=(const SettingsKey &) = delete;
+
+  bool IsOpen() const { return open_; }
+
+  // The stored number, or defaultValue.
+  int32_t ReadInt(const wchar_t *name, int32_t defaultValue) const;
+  // Stores the number's decimal text; false when the key is not open or the
+  // write fails.
+  bool WriteInt(const wchar_t *name, int32_t value);
+
+  bool LoadBoost() const;                // "Enable" is exactly 1
+  int32_t LoadSurround() const;          // "Surround" as stored, default 0
+  int32_t LoadBandValue(int band) const; // "Baud<band>", default 4
+  void SaveBoost(bool on);
+  void SaveSurround(bool on);
+  void SaveBandValue(int band, int32_t value);
+
+ private:
+  RegistryKey key_;
+  bool open_;
+};
