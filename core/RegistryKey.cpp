@@ -55,6 +55,12 @@ bool RegistryKey::Hold(const wchar_t *subKey, bool create) {
 
 void RegistryKey::Release() { held_.Reset(); }
 
+bool RegistryKey::HeldKeyDeleted() const {
+  if (!held_) return false;
+  return RegQueryInfoKeyW(held_.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, nullptr, nullptr) == ERROR_KEY_DELETED;
+}
+
 HKEY RegistryKey::KeyFor(REGSAM access, RegKeyHandle &own) const {
   if (held_) return held_.Get();
   own = OpenRegKey(root_, path_.c_str(), access);

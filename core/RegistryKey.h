@@ -42,6 +42,9 @@ class RegistryKey {
   // Closes the held handle, if any; the path stays.
   void Release();
   bool Held() const { return held_.Valid(); }
+  // True when the held key was deleted (by any program) since Hold: value
+  // operations through the handle then fail with ERROR_KEY_DELETED.
+  bool HeldKeyDeleted() const;
   // The value's type code, or 0 on any failure.
   DWORD GetValueType(const wchar_t *name) const;
   // The REG_SZ/REG_EXPAND_SZ text of the value (unexpanded), or defaultText.

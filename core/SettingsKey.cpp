@@ -3,7 +3,7 @@
 #include <cstdio>
 #include "core/SettingsStore.h"
 
-SettingsKey::SettingsKey(Purpose purpose) {
+SettingsKey::SettingsKey(Purpose purpose) : purpose_(purpose) {
   key_.SetRoot(HKEY_CURRENT_USER);
   open_ = key_.Hold(SettingsKeyPath, purpose == kWriting);
 }
@@ -19,7 +19,10 @@ bool SettingsKey::WriteInt(const wchar_t *name, int32_t value) {
   if (!open_) return false;
   wchar_t text[16];
   swprintf(text, 16, L"%d", static_cast<int>(value));
-  return key_.WriteString(name, text);
+  if (key_.WriteString(name, text)) return true;
+  if (purpose_ != kWriting || !key_.HeldKeyDeleted()) return false;
+  open_ = key_.Hold(SettingsKeyPath, true);
+  return open_ && key_.WriteString(name, text);
 }
 
 bool SettingsKey::LoadBoost() const { return ReadInt(L"Enable", 0) == 1; }

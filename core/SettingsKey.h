@@ -23,7 +23,9 @@ class SettingsKey {
   // The stored number, or defaultValue.
   int32_t ReadInt(const wchar_t *name, int32_t defaultValue) const;
   // Stores the number's decimal text; false when the key is not open or the
-  // write fails.
+  // write fails. A key that another program deleted while it was held is
+  // created again once (writing only), as a write that opened the key for
+  // itself would do.
   bool WriteInt(const wchar_t *name, int32_t value);
 
   bool LoadBoost() const;                // "Enable" is exactly 1
@@ -35,5 +37,6 @@ class SettingsKey {
 
  private:
   RegistryKey key_;
+  Purpose purpose_;
   bool open_;
 };

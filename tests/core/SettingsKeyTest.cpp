@@ -157,3 +157,19 @@ TEST_CASE("the tray's push reads through one handle; a single save or read opens
   CHECK(SettingsStore::LoadSurround() == 1);
   CHECK(watch.Take() == Join({L"open", L"read Surround", L"close"}));
 }
+
+TEST_CASE("a key deleted while it is held is created again by the next write, never by a read") {
+  StoreHolds(true);
+  SettingsKey writing(SettingsKey::kWriting);
+  SettingsKey reading(SettingsKey::kReading);
+  REQUIRE(writing.IsOpen());
+  REQUIRE(reading.IsOpen());
+  // Another program deletes the key in the middle of an apply.
+  REQUIRE(testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath));
+  CHECK(reading.ReadInt(L"Surround", 7) == 7);
+  CHECK_FALSE(testsupport::RegistryKeyExists(HKEY_CURRENT_USER, SettingsKeyPath));
+  CHECK(writing.WriteInt(L"Surround", 0));
+  CHECK(writing.WriteInt(L"Enable", 1));
+  CHECK(SettingsStore::LoadSurround() == 0);
+  CHECK(SettingsStore::LoadBoost());
+}
