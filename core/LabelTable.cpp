@@ -6,7 +6,7 @@ namespace {
 
 const char *const kEnglish[kLabelCount] = {
     "Enable", "Equalizer", "Boost Volume", "Virtual 3D", "POP",  "LIVE",     "Rock",
-    "Dance",  "Jazz",      "Classical",    "Flat",       "Piano", "Settings",
+    "Dance",  "Jazz",      "Classical",    "Flat",       "Piano", "Settings", "Custom",
 };
 
 // Big5 (code page 950) bytes.
@@ -24,6 +24,7 @@ const char *const kTraditionalChinese[kLabelCount] = {
     "\xA7\xE7\xB1\xA1",
     "\xBA\x74\xAB\xB5",
     "\xB3\x5D\xA9\x77",
+    "\xA6\xDB\xAD\x71",
 };
 
 // GBK (code page 936) bytes.
@@ -41,6 +42,7 @@ const char *const kSimplifiedChinese[kLabelCount] = {
     "\xCA\xE3\xC7\xE9",
     "\xD1\xDD\xD7\xE0",
     "\xC9\xE8\xB6\xA8",
+    "\xD7\xD4\xB6\xA8\xD2\xE5",
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // core/LabelTable.h
-// The thirteen user-interface labels in English, Traditional Chinese (Big5,
+// The user-interface labels in English, Traditional Chinese (Big5,
 // code page 950) and Simplified Chinese (GBK, code page 936), chosen once by
 // the system's default language.
 #pragma once
@@ -20,13 +20,14 @@ enum LabelId : int {
   LBL_FLAT = 10,
   LBL_PIANO = 11,
   LBL_SETTINGS = 12,
+  LBL_CUSTOM = 13,
 };
-constexpr int kLabelCount = 13;
+constexpr int kLabelCount = 14;
 
 // Capacity of the buffer a label is converted into, in wide characters.
 constexpr int kLabelCapacity = 128;
 
-// One language's thirteen 8-bit texts, indexed by LabelId.
+// One language's kLabelCount 8-bit texts, indexed by LabelId.
 const char *const *LabelTexts(UiLanguage language);
 
 class LabelTable {
@@ -38,7 +39,7 @@ class LabelTable {
   virtual ~LabelTable();
 
   // The label converted with ToWide as a new text owned by the caller; an
-  // empty text when the conversion fails. Only ids 0 to 12 exist.
+  // empty text when the conversion fails. Only ids 0 to kLabelCount - 1 exist.
   std::wstring GetLabel(LabelId id) const;
 
   const char *const *texts;  // borrowed: one language's static array

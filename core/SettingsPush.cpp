@@ -1,6 +1,7 @@
 // core/SettingsPush.cpp
 #include "core/SettingsPush.h"
 #include "core/EffectPayload.h"
+#include "core/OwnCurve.h"
 #include "core/SettingsKey.h"
 
 namespace {
@@ -16,34 +17,51 @@ void SendFlagsAndActivate(DriverChannel &channel, EffectFlags flags) {
   channel.Activate();
 }
 
-}  // namespace
-
-int32_t StoreAndSendSettings(DriverChannel &channel, const EffectSettings &settings) {
-  const int32_t opened = channel.Open();
-  if (opened != CHANNEL_OK) return opened;
-
-  // Stored in the order Enable, Baud0..Baud9 (Boost Volume on), Surround,
-  // through one handle of the key; sent in the order band values, surround
-  // level, flags, activate.
+// The apply's stores, through one handle of the key, with its requests on
+// `channel` when it is open (null: stored only). Stored in the order Enable,
+// Baud0..Baud9 (Boost Volume on), Surround, then the own curve; sent in the
+// order band values, surround level, flags, activate.
+void StoreAndSend(DriverChannel *channel, const EffectSettings &settings,
+                  const int32_t *ownCurve) {
   SettingsKey store(SettingsKey::kWriting);
   if (settings.boost) {
     store.SaveBoost(true);
     for (int band = 0; band < kBandCount; ++band)
       store.SaveBandValue(band, BandValueFromLevel(settings.bandLevels[band]));
     const EqualizerPayload payload = BuildEqualizerPayload(settings);
-    channel.SetEqualizer(payload.values, sizeof payload.values);
+    if (channel != nullptr) channel->SetEqualizer(payload.values, sizeof payload.values);
   } else {
     store.SaveBoost(false);
   }
   if (settings.surround != 0) {
     store.SaveSurround(true);
-    SendSurroundLevel(channel);
+    if (channel != nullptr) SendSurroundLevel(*channel);
   } else {
     store.SaveSurround(false);
   }
-  SendFlagsAndActivate(channel, BuildEffectFlags(settings));
+  if (ownCurve != nullptr) SaveOwnCurve(store, ownCurve);
+  if (channel != nullptr) SendFlagsAndActivate(*channel, BuildEffectFlags(settings));
+}
+
+}  // namespace
+
+int32_t StoreAndSendSettings(DriverChannel &channel, const EffectSettings &settings,
+                             const int32_t *ownCurve) {
+  const int32_t opened = channel.Open();
+  if (opened != CHANNEL_OK) return opened;
+  StoreAndSend(&channel, settings, ownCurve);
   channel.Close();
   return CHANNEL_OK;
+}
+
+void StoreAndSendCurve(DriverChannel &channel, const int32_t *levels, bool surround) {
+  EffectSettings settings;
+  settings.boost = 1;
+  settings.surround = surround ? 1 : 0;
+  ApplyPresetLevels(settings, levels);
+  const bool open = channel.Open() == CHANNEL_OK;
+  StoreAndSend(open ? &channel : nullptr, settings, nullptr);
+  channel.Close();
 }
 
 void SendStoredSettings(DriverChannel &channel) {

@@ -1,7 +1,7 @@
 // tests/core/ExpectedLabels.cpp
 #include "ExpectedLabels.h"
 
-const ExpectedLabel kExpectedLabels[13] = {
+const ExpectedLabel kExpectedLabels[kLabelCount] = {
     {L"Enable", L"\u958B\u555F", L"\u5F00\u542F"},
     {L"Equalizer", L"\u7B49\u5316\u5668", L"\u7B49\u5316\u5668"},
     {L"Boost Volume", L"\u97F3\u91CF\u52A0\u5F37", L"\u97F3\u91CF\u52A0\u5F3A"},
@@ -15,4 +15,5 @@ const ExpectedLabel kExpectedLabels[13] = {
     {L"Flat", L"\u6292\u60C5", L"\u6292\u60C5"},
     {L"Piano", L"\u6F14\u594F", L"\u6F14\u594F"},
     {L"Settings", L"\u8A2D\u5B9A", L"\u8BBE\u5B9A"},
+    {L"Custom", L"\u81EA\u8A02", L"\u81EA\u5B9A\u4E49"},
 };

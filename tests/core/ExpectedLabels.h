@@ -1,7 +1,8 @@
 // tests/core/ExpectedLabels.h
-// The thirteen labels as Unicode text in the three languages, written
+// The labels as Unicode text in the three languages, written
 // independently of the 8-bit tables they are checked against.
 #pragma once
+#include "core/LabelTable.h"
 
 struct ExpectedLabel {
   const wchar_t *english;
@@ -9,4 +10,4 @@ struct ExpectedLabel {
   const wchar_t *simplified;
 };
 
-extern const ExpectedLabel kExpectedLabels[13];
+extern const ExpectedLabel kExpectedLabels[kLabelCount];

@@ -143,7 +143,7 @@ TEST_CASE("English labels come out as the table's texts, all within the label bu
   CHECK(longest == 12u);  // "Boost Volume"
   CHECK(longest < static_cast<size_t>(kLabelCapacity));
   // Ids outside the table give an empty text instead of reading past it.
-  CHECK(table.GetLabel(static_cast<LabelId>(13)).empty());
+  CHECK(table.GetLabel(static_cast<LabelId>(kLabelCount)).empty());
   CHECK(table.GetLabel(static_cast<LabelId>(-1)).empty());
 }
 

@@ -221,3 +221,98 @@ TEST_CASE("the tray menu's switches always send the surround level, then the fla
   REQUIRE(standin::Plug() == L"");
   testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath);
 }
+
+namespace {
+
+// "Custom0" to "Custom9" holding these texts.
+StoredValues OwnCurve(const std::vector<std::wstring> &texts) {
+  StoredValues values;
+  for (size_t band = 0; band < texts.size(); ++band)
+    values[L"Custom" + std::to_wstring(band)] = texts[band];
+  return values;
+}
+
+const int32_t kEdited[kBandCount] = {0, 0, 0, 4, 0, 0, 0, 0, 0, 6};
+
+}  // namespace
+
+TEST_CASE("an edit's apply stores the own curve too, and sends what an apply sends") {
+  struct Case {
+    const char *name;
+    StoredValues before;
+    EffectSettings settings;
+    StoredValues after;
+    std::vector<std::wstring> requests;
+  };
+  const std::vector<std::wstring> kEditedTexts = {L"4", L"4", L"4", L"8", L"4",
+                                                  L"4", L"4", L"4", L"4", L"10"};
+  const Case cases[] = {
+      {"Boost Volume on: the bands and the own curve hold the edited values",
+       {}, Settings(1, 0, kEdited),
+       With(With(Bands(kEditedTexts), OwnCurve(kEditedTexts)),
+            {{L"Enable", L"1"}, {L"Surround", L"0"}}),
+       {L"SetEqualizer (80 bytes) 4 4 4 8 4 4 4 4 4 10", Flags(0x4), kActivate}},
+      {"a stored own curve is replaced; Virtual 3D's level is sent",
+       OwnCurve({L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"20"}),
+       Settings(1, 1, kEdited),
+       With(With(Bands(kEditedTexts), OwnCurve(kEditedTexts)),
+            {{L"Enable", L"1"}, {L"Surround", L"1"}}),
+       {L"SetEqualizer (80 bytes) 4 4 4 8 4 4 4 4 4 10", kLevel, Flags(0xC), kActivate}},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.name);
+    FreshDevice();
+    StoreHolds(c.before);
+    DriverChannel channel;
+    CHECK(StoreAndSendSettings(channel, c.settings, kEdited) == CHANNEL_OK);
+    CHECK_FALSE(channel.IsOpen());
+    CHECK(Lines(StoreNow()) == Lines(c.after));
+    CHECK(Received() == Lines(c.requests));
+  }
+  testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath);
+}
+
+TEST_CASE("the tray menu's curve switches Boost Volume on, stores the bands and sends them") {
+  struct Case {
+    const char *name;
+    StoredValues before;
+    bool surround;
+    StoredValues after;
+    std::vector<std::wstring> requests;
+  };
+  const std::vector<std::wstring> kRockTexts = {L"7", L"6", L"5", L"4", L"3",
+                                                L"3", L"4", L"5", L"6", L"7"};
+  const StoredValues kOwn = OwnCurve({L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1"});
+  const Case cases[] = {
+      {"Boost Volume off: switched on, the own curve left as it was",
+       With(kOwn, {{L"Enable", L"0"}}), false,
+       With(With(Bands(kRockTexts), kOwn), {{L"Enable", L"1"}, {L"Surround", L"0"}}),
+       {kRock, Flags(0x4), kActivate}},
+      {"Virtual 3D on: its level after the bands", {{L"Surround", L"2"}}, true,
+       With(Bands(kRockTexts), {{L"Enable", L"1"}, {L"Surround", L"1"}}),
+       {kRock, kLevel, Flags(0xC), kActivate}},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.name);
+    FreshDevice();
+    StoreHolds(c.before);
+    DriverChannel channel;
+    StoreAndSendCurve(channel, kRockLevels, c.surround);
+    CHECK_FALSE(channel.IsOpen());
+    CHECK(Lines(StoreNow()) == Lines(c.after));
+    CHECK(Received() == Lines(c.requests));
+  }
+
+  // With the device gone the curve is stored all the same and nothing is sent.
+  FreshDevice();
+  StoreHolds({});
+  REQUIRE(standin::Unplug() == L"");
+  DriverChannel channel;
+  StoreAndSendCurve(channel, kRockLevels, false);
+  CHECK_FALSE(channel.IsOpen());
+  CHECK(Lines(StoreNow()) ==
+        Lines(With(Bands(kRockTexts), {{L"Enable", L"1"}, {L"Surround", L"0"}})));
+  REQUIRE(standin::Plug() == L"");
+  CHECK(Received() == Lines(std::vector<std::wstring>{}));
+  testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath);
+}
