@@ -4,7 +4,10 @@
 
 EffectSettings LoadEffectSettings() {
   // Every value through one handle of the key.
-  const SettingsKey store(SettingsKey::kReading);
+  return LoadEffectSettings(SettingsKey(SettingsKey::kReading));
+}
+
+EffectSettings LoadEffectSettings(const SettingsKey &store) {
   EffectSettings settings;
   settings.boost = store.LoadBoost() ? 1 : 0;
   settings.surround = store.LoadSurround();

@@ -29,6 +29,9 @@ struct EffectSettings {
 // Reads the record from the per-user store: boost from "Enable", surround from
 // "Surround", level i = stored "Baud<i>" - BandOffset. Creates nothing.
 EffectSettings LoadEffectSettings();
+class SettingsKey;
+// The same through a key the caller holds open for more reads.
+EffectSettings LoadEffectSettings(const SettingsKey &store);
 
 // Replaces all ten band levels with levels[0..9] (a preset's, or those an
 // equalizer widget holds); the two switches are left as they are.

@@ -2,6 +2,8 @@
 #include "panel/ControlPanelDialog.h"
 
 #include "core/LabelTable.h"
+#include "core/OwnCurve.h"
+#include "core/SettingsKey.h"
 #include "core/SettingsPush.h"
 #include "framework/MessageBoxes.h"
 #include "framework/Module.h"
@@ -65,7 +67,13 @@ bool ControlPanelDialog::OnInitDialog() {
   canvas_.SetWindowPos(nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
                        SWP_NOZORDER);
 
-  settings_ = LoadEffectSettings();
+  int32_t ownCurve[kBandCount];
+  {
+    // The state and the own curve through one handle of the key.
+    const SettingsKey store(SettingsKey::kReading);
+    settings_ = LoadEffectSettings(store);
+    LoadOwnCurve(store, ownCurve);
+  }
 
   const RECT area = canvas_.ClientRect();
   const int32_t w = area.right - area.left;
@@ -105,6 +113,7 @@ bool ControlPanelDialog::OnInitDialog() {
   presetList_.reset(new CAnimEqualizer(IDW_PRESET_LIST, OnWidgetEvent, this));
   presetList_->SetRect(220, 10, 620, 210);
   presetList_->SetBands(settings_.bandLevels);
+  presetList_->SetCurveLevels(kOwnCurvePosition, ownCurve);
   canvas_.AddItem(presetList_.get());
 
   boostLabel_.reset(new CAnimLabel(IDW_BOOST_LABEL, OnWidgetEvent, this));
@@ -171,13 +180,28 @@ void ControlPanelDialog::HandleWidgetEvent(uint32_t event, CAnimItem *sender) {
       ApplyPresetLevels(settings_, bandGraph_->GetBands());
       ApplySettings();
       break;
+    case WidgetAction::TakeEdit:
+      TakeEdit(bandGraph_->GetBands());
+      break;
     case WidgetAction::Ignore:
       break;
   }
 }
 
-void ControlPanelDialog::ApplySettings() {
-  const int32_t opened = StoreAndSendSettings(channel_, settings_);
+// Boost Volume goes on with the edit, so that the user hears the curve; the
+// list's "Custom" now holds it and is the marked cell.
+void ControlPanelDialog::TakeEdit(const int32_t *levels) {
+  ApplyPresetLevels(settings_, levels);
+  settings_.boost = 1;
+  boostToggle_->SetState(1);
+  presetList_->SetBands(levels);
+  presetList_->SetCurveLevels(kOwnCurvePosition, levels);
+  presetList_->SelectCurve(kOwnCurvePosition);
+  ApplySettings(levels);
+}
+
+void ControlPanelDialog::ApplySettings(const int32_t *ownCurve) {
+  const int32_t opened = StoreAndSendSettings(channel_, settings_, ownCurve);
   if (opened != CHANNEL_OK) {
     // Nothing was stored: the registry keeps the values from before the click.
     wchar_t text[kApplyFailureChars];

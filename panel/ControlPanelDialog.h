@@ -37,9 +37,11 @@ class ControlPanelDialog : public framework::Dialog {
 
  private:
   void HandleWidgetEvent(uint32_t event, CAnimItem *sender);
-  // Stores the whole state and pushes it to the driver; on a missing device
-  // tells the user and ends the dialog.
-  void ApplySettings();
+  // Stores the whole state (and, after an edit, the own curve) and pushes it
+  // to the driver; on a missing device tells the user and ends the dialog.
+  void ApplySettings(const int32_t *ownCurve = nullptr);
+  // An edit on the graph: its levels become the state and the own curve.
+  void TakeEdit(const int32_t *levels);
 
   CAnimCtrl canvas_;
   HICON icon_;  // shared icon resource 128: borrowed, never destroyed

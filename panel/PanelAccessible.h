@@ -1,5 +1,5 @@
 // panel/PanelAccessible.h
-// The canvas's Active Accessibility object (OBJID_CLIENT): eleven simple
+// The canvas's Active Accessibility object (OBJID_CLIENT): twelve simple
 // children, the targets of PanelTargets.h. Boost Volume and Virtual 3D are
 // check buttons, the presets radio buttons, the graph a graphic whose value
 // gives the ten band levels. The canvas itself, its parent and its window
@@ -60,7 +60,7 @@ class PanelAccessible final : public IAccessible {
   // `call` on the standard object; RPC_E_DISCONNECTED without it.
   template <typename Call>
   HRESULT WithStandard(Call call);
-  // 0 for the canvas itself, 1 to 11 for a child; -1 for anything else.
+  // 0 for the canvas itself, 1 to kTargetCount for a child; -1 for anything else.
   LONG ChildOf(const VARIANT &child) const;
 
   LONG references_ = 1;

@@ -1,13 +1,15 @@
 // panel/PanelTargets.h
 // What the keyboard and a screen reader reach on the control panel's canvas:
-// eleven targets, numbered as the canvas's accessible children (1 Boost
-// Volume, 2 Virtual 3D, 3 to 10 the presets, 11 the band graph), read from
+// twelve targets, numbered as the canvas's accessible children (1 Boost
+// Volume, 2 Virtual 3D, 3 to 11 the eight presets and "Custom", 12 the band
+// graph), read from
 // the dialog's widgets: where each lies, what it is called and shows, and a
 // press on it that takes the canvas's click path.
 #pragma once
 #include <windows.h>
 #include <cstdint>
 #include <string>
+#include "core/OwnCurve.h"
 #include "panel/CanvasFocus.h"
 #include "skin/CAnimCtrl.h"
 #include "skin/CAnimEqualizer.h"
@@ -16,8 +18,8 @@
 constexpr LONG kTargetBoost = 1;
 constexpr LONG kTargetSurround = 2;
 constexpr LONG kTargetFirstPreset = 3;
-constexpr LONG kTargetPresets = 8;
-constexpr LONG kTargetGraph = kTargetFirstPreset + kTargetPresets;  // 11
+constexpr LONG kTargetPresets = kCurveCount;
+constexpr LONG kTargetGraph = kTargetFirstPreset + kTargetPresets;  // 12
 constexpr LONG kTargetCount = kTargetGraph;
 
 enum class TargetKind { Switch, Preset, Graph, None };

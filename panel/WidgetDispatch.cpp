@@ -11,6 +11,8 @@ WidgetAction WidgetActionFor(uint32_t event, int32_t senderId) {
   } else if (event == AN_EQCHANGED) {
     if (senderId == IDW_PRESET_LIST) return WidgetAction::TakePreset;
     if (senderId == IDW_BAND_GRAPH) return WidgetAction::ResendGraph;
+  } else if (event == AN_EQEDITED) {
+    if (senderId == IDW_BAND_GRAPH) return WidgetAction::TakeEdit;
   }
   return WidgetAction::Ignore;
 }

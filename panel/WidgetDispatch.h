@@ -10,6 +10,7 @@ enum class WidgetAction {
   FlipSurround,     // the dialog flips its own surround; apply
   TakePreset,       // levels from the preset list; apply; the graph shows them
   ResendGraph,      // levels from the graph (unchanged); apply
+  TakeEdit,         // levels the user set on the graph; Boost Volume on; apply with the own curve
 };
 
 WidgetAction WidgetActionFor(uint32_t event, int32_t senderId);

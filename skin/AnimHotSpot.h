@@ -11,6 +11,13 @@ constexpr uint32_t HS_MOVE = 8;   // pointer moved
 
 // The result of a hover query that asks for the hand cursor.
 constexpr int32_t HS_RESULT_HAND = 2;
+// The result of a press that holds the pointer: until the release, every
+// move (HS_MOVE) and the release (HS_UP) go to this hot spot alone, wherever
+// the pointer is.
+constexpr int32_t HS_RESULT_HOLD = 4;
+// Added to a held move's result: what the widget shows changed, and the
+// canvas paints at once instead of at its next tick.
+constexpr int32_t HS_RESULT_REDRAW = 0x100;
 
 // Called with the event, the hot spot's user pointer and the point in canvas
 // client coordinates; 0 means "not taken", so later hot spots may see it.

@@ -24,6 +24,10 @@ bool CAnimCtrl::StartAnimation() { return SetTimer(kAnimationTimer, kAnimationPe
 bool CAnimCtrl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
   if (extension_ != nullptr && extension_->BeforeMessage(message, wParam, lParam, result))
     return true;
+  // The pointer taken away in the middle of a hold (another window took the
+  // capture): the hold ends as a release where the pointer was last.
+  if (message == WM_CAPTURECHANGED && hitList_.Holding())
+    hitList_.OnUp(lastPointer_.x, lastPointer_.y);
   const bool taken = SubclassedControl::OnMessage(message, wParam, lParam, result);
   if (extension_ != nullptr) extension_->AfterMessage(message, wParam, lParam);
   return taken;
@@ -59,13 +63,24 @@ bool CAnimCtrl::OnPaint() {
 }
 
 bool CAnimCtrl::OnMouseMove(UINT, int x, int y) {
+  lastPointer_ = POINT{x, y};
+  const int32_t result = hitList_.OnMove(x, y);
   // The control's default set-cursor handling has put the arrow back already.
-  if (hitList_.OnMove(x, y) == HS_RESULT_HAND) SetCursor(LoadCursorW(nullptr, IDC_HAND));
+  if ((result & ~HS_RESULT_REDRAW) == HS_RESULT_HAND) SetCursor(LoadCursorW(nullptr, IDC_HAND));
+  // A held widget changed what it shows: the frame goes to the screen now.
+  if ((result & HS_RESULT_REDRAW) != 0) {
+    Invalidate();
+    UpdateWindow(Handle());
+  }
   return false;
 }
 
+// A hot spot that holds the pointer gets the moves and the release even
+// outside the canvas, through the mouse capture.
 bool CAnimCtrl::OnLButtonDown(UINT, int x, int y) {
+  lastPointer_ = POINT{x, y};
   hitList_.OnDown(x, y);
+  if (hitList_.Holding()) SetCapture(Handle());
   return false;
 }
 
@@ -75,6 +90,9 @@ bool CAnimCtrl::OnLButtonDown(UINT, int x, int y) {
 bool CAnimCtrl::OnLButtonDblClk(UINT keys, int x, int y) { return OnLButtonDown(keys, x, y); }
 
 bool CAnimCtrl::OnLButtonUp(UINT, int x, int y) {
+  lastPointer_ = POINT{x, y};
+  const bool held = hitList_.Holding();
   hitList_.OnUp(x, y);
+  if (held && GetCapture() == Handle()) ReleaseCapture();
   return false;
 }

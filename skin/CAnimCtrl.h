@@ -44,4 +44,5 @@ class CAnimCtrl : public framework::SubclassedControl {
   std::vector<CAnimItem *> items_;  // borrowed
   CAnimHitList hitList_;
   CanvasExtension *extension_ = nullptr;  // borrowed
+  POINT lastPointer_ = {0, 0};            // where the last mouse message was
 };

@@ -58,11 +58,14 @@ void DrawSkinText(Gdiplus::GpGraphics *graphics, const wchar_t *text, const GpFo
 
 }  // namespace
 
-CAnimEqualizer::CAnimEqualizer(int32_t id, AnimNotifyProc notify, void *context)
+CAnimEqualizer::CAnimEqualizer(int32_t id, AnimNotifyProc notify, void *context,
+                               int32_t curves)
     : CAnimItem(id, notify, context), background_(1, nullptr, this),
       backgroundImage_(FindSkinImage(138)), barImage_(FindSkinImage(130)),
       checkedImage_(FindSkinImage(132)), uncheckedImage_(FindSkinImage(131)) {
-  BuildPresetList(presets_);
+  const int32_t flat[kBandCount] = {};
+  BuildCurveList(presets_, flat, TheLabelTable);
+  if (curves >= 0 && curves < static_cast<int32_t>(presets_.size())) presets_.resize(curves);
   look_ = SystemLookVersion();
   hotSpot_.mask = 0xFFFFFFFF;
   hotSpot_.proc = &CAnimEqualizer::HitProc;
@@ -112,6 +115,23 @@ void CAnimEqualizer::SetBands(const int32_t *levels) {
   if (levels == nullptr) return;
   memcpy(bands_, levels, sizeof(bands_));
   graphOutOfDate_ = true;
+}
+
+bool CAnimEqualizer::SetBandLevel(int32_t band, int32_t level) {
+  if (band < 0 || band >= kBandCount || bands_[band] == level) return false;
+  bands_[band] = level;
+  graphOutOfDate_ = true;
+  return true;
+}
+
+void CAnimEqualizer::SetCurveLevels(int32_t position, const int32_t *levels) {
+  if (levels == nullptr || position < 0 || position >= static_cast<int32_t>(presets_.size()))
+    return;
+  memcpy(presets_[position].levels, levels, sizeof presets_[position].levels);
+}
+
+void CAnimEqualizer::SelectCurve(int32_t position) {
+  if (position >= 0 && position < static_cast<int32_t>(presets_.size())) selected_ = position;
 }
 
 // Each buffer is rendered only when it is shown and what it shows changed:
@@ -273,9 +293,38 @@ void CAnimEqualizer::OnClick() {
   Notify(AN_EQCHANGED, this);
 }
 
+// The press picks the band of its column and holds the pointer; each held
+// move sets that band to the level of the pointer's row, drawn at once; the
+// release notifies AN_EQEDITED when a level changed, else it is the click
+// that re-sends the state.
+int32_t CAnimEqualizer::OnGraphPointer(uint32_t event, int32_t x, int32_t y) {
+  const EqualizerMeasures mm = Measures();
+  if (event == HS_DOWN) {
+    draggedBand_ = GraphBandAt(x - hotSpot_.left, mm);
+    dragEdited_ = false;
+    return HS_RESULT_HOLD;
+  }
+  if (draggedBand_ < 0) return 0;
+  if (event == HS_MOVE) {
+    const bool changed = SetBandLevel(draggedBand_, GraphLevelAt(y - hotSpot_.top, mm));
+    dragEdited_ = dragEdited_ || changed;
+    return HS_RESULT_HAND | (changed ? HS_RESULT_REDRAW : 0);
+  }
+  if (event == HS_UP) {
+    draggedBand_ = -1;
+    if (dragEdited_)
+      Notify(AN_EQEDITED, this);
+    else
+      OnClick();
+    return 1;
+  }
+  return 0;
+}
+
 // Runs for the events of the equalizer's hot spot (the bottom band).
 int32_t CAnimEqualizer::HitProc(uint32_t event, void *user, int32_t x, int32_t y) {
   CAnimEqualizer *eq = static_cast<CAnimEqualizer *>(user);
+  if (eq->mode_ == EQ_MODE_GRAPH && event != HS_HOVER) return eq->OnGraphPointer(event, x, y);
   if (event == HS_HOVER) {
     if (eq->mode_ == EQ_MODE_GRAPH) return HS_RESULT_HAND;
     if (eq->mode_ == EQ_MODE_PRESETS) return eq->HitPreset(x, y) ? HS_RESULT_HAND : 0;

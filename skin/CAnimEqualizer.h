@@ -1,12 +1,15 @@
 // skin/CAnimEqualizer.h
-// The equalizer widget: in preset-list mode a grid of the eight presets with
-// check boxes, in graph mode the ten band levels as bars on a +6..-6 scale.
+// The equalizer widget: in preset-list mode a grid of the curves (the eight
+// presets and the user's own, "Custom") with check boxes, in graph mode the
+// ten band levels as bars on a +6..-6 scale, which a drag on a band's column
+// sets.
 // Both renderings live in off-screen buffers; a paint renders the current
 // mode's buffer when what it shows changed since its last rendering (the
 // widget's place, the levels, the system's look), then copies it.
 #pragma once
 #include <vector>
 #include "core/EqPreset.h"
+#include "core/OwnCurve.h"
 #include "skin/AnimHotSpot.h"
 #include "skin/CAnimItem.h"
 #include "skin/CAnimPanel.h"
@@ -19,7 +22,10 @@ constexpr int32_t EQ_MODE_PRESETS = 1;
 
 class CAnimEqualizer : public CAnimItem {
  public:
-  CAnimEqualizer(int32_t id, AnimNotifyProc notify, void *context);
+  // The list holds the first `curves` of the eight presets and "Custom"
+  // (flat until SetCurveLevels gives it levels).
+  CAnimEqualizer(int32_t id, AnimNotifyProc notify, void *context,
+                 int32_t curves = kCurveCount);
   int32_t Tick() override;
   ~CAnimEqualizer() override;
   void Paint(Gdiplus::GpGraphics *graphics) override;
@@ -32,6 +38,13 @@ class CAnimEqualizer : public CAnimItem {
   // No notification, no repaint.
   void SetBands(const int32_t *levels);
   const int32_t *GetBands() const { return bands_; }
+  // Sets one band's level as an edit does, the graph rendered again when it
+  // is next painted; true when the level changed.
+  bool SetBandLevel(int32_t band, int32_t level);
+  // The levels a pick of the list's entry `position` loads (the own curve's).
+  void SetCurveLevels(int32_t position, const int32_t *levels);
+  // Marks the entry `position` as the picked one, as a pick on it does.
+  void SelectCurve(int32_t position);
   // A non-zero mode also forgets the hovered preset.
   void SetMode(int32_t mode);
   int32_t GetMode() const { return mode_; }
@@ -42,7 +55,8 @@ class CAnimEqualizer : public CAnimItem {
   void DrawGraph();
   // Hover test of the preset grid at a canvas point inside the hot spot.
   bool HitPreset(int32_t x, int32_t y);
-  // A press: picks the hovered preset (preset-list mode) and notifies
+  // A press in preset-list mode, a release that changed nothing in graph
+  // mode: picks the hovered preset (preset-list mode) and notifies
   // AN_EQCHANGED.
   void OnClick();
 
@@ -54,6 +68,8 @@ class CAnimEqualizer : public CAnimItem {
 
  private:
   static int32_t HitProc(uint32_t event, void *user, int32_t x, int32_t y);
+  // The graph's press, held moves and release: a drag on one band's column.
+  int32_t OnGraphPointer(uint32_t event, int32_t x, int32_t y);
   void PaintChildren(Gdiplus::GpGraphics *graphics);
   // Renders the current mode's buffer when it is out of date.
   void RenderShownBuffer();
@@ -81,6 +97,8 @@ class CAnimEqualizer : public CAnimItem {
   int32_t hovered_ = -1;
   int32_t selected_ = -1;
   int32_t mode_ = EQ_MODE_PRESETS;
+  int32_t draggedBand_ = -1;  // the band a press on the graph holds, or -1
+  bool dragEdited_ = false;   // a level changed since that press
   uint32_t renderings_ = 0;  // counts the renderings into the buffers
   bool graphOutOfDate_ = false;
   bool listOutOfDate_ = false;

@@ -11,6 +11,7 @@ class CAnimHitList;
 // Event codes of widget notifications.
 constexpr uint32_t AN_TOGGLED = 0x1000;    // a switch was flipped by the user
 constexpr uint32_t AN_EQCHANGED = 0x3001;  // the equalizer was clicked
+constexpr uint32_t AN_EQEDITED = 0x3002;   // the user changed levels on the graph
 
 // The owner's notification callback: event code, sender, context pointer.
 typedef void (*AnimNotifyProc)(uint32_t code, CAnimItem *sender, void *context);

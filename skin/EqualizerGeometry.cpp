@@ -1,6 +1,7 @@
 // skin/EqualizerGeometry.cpp
 #include "skin/EqualizerGeometry.h"
 #include <cstdlib>
+#include "core/EffectSettings.h"
 
 const wchar_t *GraphBandLabel(int32_t band) {
   switch (band) {
@@ -44,9 +45,7 @@ int32_t PresetCellAt(int32_t dx, int32_t dy, const EqualizerMeasures &mm) {
 BarPiece GraphBar(int32_t band, int32_t level, const EqualizerMeasures &mm,
                   int32_t barImageHeight) {
   // Levels beyond the scale would take rows from outside the bar image.
-  int32_t v = level;
-  if (v > kGraphLevelMax) v = kGraphLevelMax;
-  if (v < -kGraphLevelMax) v = -kGraphLevelMax;
+  const int32_t v = ClampGraphLevel(level);
 
   const double rowH = mm.rowH;
   const int32_t x = (band + 1) * mm.colW;  // the column's right edge
@@ -72,4 +71,23 @@ BarPiece GraphBar(int32_t band, int32_t level, const EqualizerMeasures &mm,
     piece.sh = static_cast<int32_t>(h + rowH / 2 + extra);
   }
   return piece;
+}
+
+int32_t ClampGraphLevel(int32_t level) {
+  if (level > kGraphLevelMax) return kGraphLevelMax;
+  if (level < -kGraphLevelMax) return -kGraphLevelMax;
+  return level;
+}
+
+int32_t GraphBandAt(int32_t dx, const EqualizerMeasures &mm) {
+  if (dx < 0 || mm.colW <= 0) return 0;
+  const int32_t band = dx / mm.colW;
+  return band < kBandCount ? band : kBandCount - 1;
+}
+
+int32_t GraphLevelAt(int32_t dy, const EqualizerMeasures &mm) {
+  if (mm.rowH <= 0) return 0;
+  if (dy < 0) return kGraphLevelMax;
+  const int32_t row = dy / mm.rowH;
+  return row > 2 * kGraphLevelMax ? -kGraphLevelMax : ClampGraphLevel(kGraphLevelMax - row);
 }

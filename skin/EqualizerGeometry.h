@@ -51,3 +51,13 @@ struct BarPiece {
 };
 BarPiece GraphBar(int32_t band, int32_t level, const EqualizerMeasures &mm,
                   int32_t barImageHeight);
+
+// The band whose column holds dx (from the graph's left edge), the columns
+// beyond the ends counting as the first and the last.
+int32_t GraphBandAt(int32_t dx, const EqualizerMeasures &mm);
+// The level of the scale's row at dy (from the band's top row): +6 in the top
+// row of rowH pixels, each row below one less, -6 from the thirteenth row
+// down; above the band +6, below it -6.
+int32_t GraphLevelAt(int32_t dy, const EqualizerMeasures &mm);
+// The level within the graph's scale, -6 to +6.
+int32_t ClampGraphLevel(int32_t level);
