@@ -295,24 +295,24 @@ void CAnimEqualizer::OnClick() {
 
 // The press picks the band of its column and holds the pointer; each held
 // move sets that band to the level of the pointer's row, drawn at once; the
-// release notifies AN_EQEDITED when a level changed, else it is the click
-// that re-sends the state.
+// release notifies AN_EQEDITED when the band's level is not the one of the
+// press, else it is the click that re-sends the state.
 int32_t CAnimEqualizer::OnGraphPointer(uint32_t event, int32_t x, int32_t y) {
   const EqualizerMeasures mm = Measures();
   if (event == HS_DOWN) {
     draggedBand_ = GraphBandAt(x - hotSpot_.left, mm);
-    dragEdited_ = false;
+    levelAtPress_ = bands_[draggedBand_];
     return HS_RESULT_HOLD;
   }
   if (draggedBand_ < 0) return 0;
   if (event == HS_MOVE) {
     const bool changed = SetBandLevel(draggedBand_, GraphLevelAt(y - hotSpot_.top, mm));
-    dragEdited_ = dragEdited_ || changed;
     return HS_RESULT_HAND | (changed ? HS_RESULT_REDRAW : 0);
   }
   if (event == HS_UP) {
+    const bool edited = bands_[draggedBand_] != levelAtPress_;
     draggedBand_ = -1;
-    if (dragEdited_)
+    if (edited)
       Notify(AN_EQEDITED, this);
     else
       OnClick();

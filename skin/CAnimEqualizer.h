@@ -98,7 +98,7 @@ class CAnimEqualizer : public CAnimItem {
   int32_t selected_ = -1;
   int32_t mode_ = EQ_MODE_PRESETS;
   int32_t draggedBand_ = -1;  // the band a press on the graph holds, or -1
-  bool dragEdited_ = false;   // a level changed since that press
+  int32_t levelAtPress_ = 0;  // that band's level at the press
   uint32_t renderings_ = 0;  // counts the renderings into the buffers
   bool graphOutOfDate_ = false;
   bool listOutOfDate_ = false;

@@ -199,3 +199,79 @@ TEST_CASE("mouse input reaches the hot spots; a hover answered with 2 shows the 
   CHECK(codes.size() == 3);
   canvas.Detach();
 }
+
+namespace {
+
+// A widget whose hot spot holds presses and answers held moves with a
+// repaint for every `redrawEvery`-th one; it paints its move count's colour.
+class HoldingItem : public CAnimItem {
+ public:
+  HoldingItem() : CAnimItem(2, nullptr, nullptr) {
+    spot_.left = 10;
+    spot_.top = 10;
+    spot_.right = 60;
+    spot_.bottom = 60;
+    spot_.mask = 0xFFFFFFFF;
+    spot_.proc = &Proc;
+    spot_.user = this;
+  }
+  void Attach(CAnimHitList *hits) override { hits->Add(&spot_); }
+  void Paint(Gdiplus::GpGraphics *graphics) override {
+    ++paints;
+    GpSolidFillOwner brush;
+    if (gp::GdipCreateSolidFill(moves % 2 ? 0xFF0000FF : 0xFFFF0000, brush.Receive()) ==
+        Gdiplus::Ok)
+      gp::GdipFillRectangleI(graphics, brush.Get(), 10, 10, 50, 50);
+  }
+  std::vector<uint32_t> events;
+  int32_t moves = 0;
+  int32_t paints = 0;
+
+ private:
+  static int32_t Proc(uint32_t event, void *user, int32_t, int32_t) {
+    HoldingItem *self = static_cast<HoldingItem *>(user);
+    self->events.push_back(event);
+    if (event == HS_DOWN) return HS_RESULT_HOLD;
+    if (event == HS_MOVE) return ++self->moves % 2 ? HS_RESULT_HAND | HS_RESULT_REDRAW : HS_RESULT_HAND;
+    return event == HS_UP ? 1 : 0;
+  }
+  AnimHotSpot spot_;
+};
+
+}  // namespace
+
+TEST_CASE("a held press captures the pointer; a held move that asks paints at once") {
+  GdiplusScope gdiplus;
+  SkinImagesScope images;
+  StaticWindow window;
+  CAnimCtrl canvas;
+  REQUIRE(canvas.Attach(window.Handle()));
+  HoldingItem item;
+  canvas.AddItem(&item);
+  PumpPending();
+  UpdateWindow(window.Handle());
+
+  SendMessageW(window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  CHECK(GetCapture() == window.Handle());
+  // Outside the hot spot and outside the window: still the holder's.
+  const int32_t before = item.paints;
+  SendMessageW(window.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 100));
+  // Painted before the move's handling returned, with nothing left to paint.
+  CHECK(item.paints == before + 1);
+  CHECK_FALSE(HasUpdateRegion(window.Handle()));
+  CHECK(GetCursor() == LoadCursorW(nullptr, IDC_HAND));
+  SendMessageW(window.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-30, 400));
+  CHECK(item.paints == before + 1);  // this move asked for no paint
+  SendMessageW(window.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(-30, 400));
+  CHECK(GetCapture() != window.Handle());
+  CHECK(item.events == std::vector<uint32_t>{HS_DOWN, HS_MOVE, HS_MOVE, HS_UP});
+
+  // The capture taken away in the middle of a hold ends it as a release.
+  item.events.clear();
+  SendMessageW(window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  SendMessageW(window.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 25));
+  ReleaseCapture();
+  CHECK(item.events == std::vector<uint32_t>{HS_DOWN, HS_MOVE, HS_UP});
+  CHECK_FALSE(canvas.HitList().Holding());
+  canvas.Detach();
+}

@@ -84,3 +84,35 @@ TEST_CASE("preset cells: columns of five rows, 30 pixels apart, 200 wide") {
   CHECK(PresetCellAt(200, 10, narrow) == -1);
   CHECK(PresetCellAt(199, 10, narrow) == 0);
 }
+
+TEST_CASE("the graph's drag: the band of a column and the level of a row") {
+  EqualizerMeasures mm = MeasureEqualizer(400, 220, 160, 19);
+  struct Column {
+    int32_t dx;
+    int32_t band;
+  };
+  const Column columns[] = {{-5, 0}, {0, 0}, {39, 0}, {40, 1}, {139, 3}, {360, 9}, {399, 9}, {520, 9}};
+  for (const Column &c : columns) {
+    CAPTURE(c.dx);
+    CHECK(GraphBandAt(c.dx, mm) == c.band);
+  }
+  // The scale writes +6 in rows 0-11, 0 in rows 72-83, -6 in rows 144-155.
+  struct Row {
+    int32_t dy;
+    int32_t level;
+  };
+  const Row rows[] = {{-100, 6}, {-1, 6}, {0, 6}, {11, 6}, {12, 5}, {24, 4}, {35, 4},
+                      {71, 1},   {72, 0}, {83, 0}, {84, -1}, {143, -5}, {144, -6}, {159, -6},
+                      {160, -6}, {900, -6}};
+  for (const Row &r : rows) {
+    CAPTURE(r.dy);
+    CHECK(GraphLevelAt(r.dy, mm) == r.level);
+  }
+  // The row a level's bar ends in gives that level back.
+  for (int32_t level = -6; level <= 6; ++level) {
+    CAPTURE(level);
+    CHECK(GraphLevelAt((6 - level) * mm.rowH + mm.rowH / 2, mm) == level);
+  }
+  const int32_t clamps[][2] = {{7, 6}, {16, 6}, {-7, -6}, {-2147483647 - 1, -6}, {3, 3}};
+  for (const auto &c : clamps) CHECK(ClampGraphLevel(c[0]) == c[1]);
+}

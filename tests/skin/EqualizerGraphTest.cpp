@@ -2,6 +2,8 @@
 // The graph's pixels: the bars of each level, their columns and the grid.
 #include <doctest/doctest.h>
 #include <initializer_list>
+#include <vector>
+#include "skin/CAnimHitList.h"
 #include "skin/CAnimEqualizer.h"
 #include "tests/skin/SkinTestSupport.h"
 
@@ -147,9 +149,128 @@ TEST_CASE("after construction: preset mode, a sample curve, no rectangle") {
   for (int32_t i = 0; i < kBandCount; ++i) CHECK(eq.GetBands()[i] == initial[i]);
   CHECK(eq.GetHovered() == -1);
   CHECK(eq.GetSelected() == -1);
-  CHECK(eq.GetPresets().size() == 8u);
+  CHECK(eq.GetPresets().size() == size_t(kCurveCount));
   TestCanvas canvas(100, 100);
   eq.Paint(canvas.Graphics());  // no rectangle: nothing
   CHECK(canvas.AllOf(kWhite, 0, 0, 100, 100));
   eq.SetBands(initial);  // before SetRect: no buffer to draw into, no harm
+}
+
+namespace {
+
+struct Seen {
+  uint32_t code;
+  std::vector<int32_t> levels;  // the sender's levels when it notified
+};
+
+void RecordLevels(uint32_t code, CAnimItem *sender, void *context) {
+  const int32_t *levels = static_cast<CAnimEqualizer *>(sender)->GetBands();
+  static_cast<std::vector<Seen> *>(context)->push_back(
+      {code, std::vector<int32_t>(levels, levels + kBandCount)});
+}
+
+// The dialog's graph: (220, 160) to (620, 380); its band starts at y = 220.
+constexpr int32_t kGraphLeft = 220;
+constexpr int32_t kGraphBandTop = 220;
+int32_t BandX(int32_t band) { return kGraphLeft + band * 40 + 20; }
+int32_t LevelY(int32_t level) { return kGraphBandTop + (6 - level) * 12 + 6; }
+
+}  // namespace
+
+TEST_CASE("a drag on a band's column sets its level; the release notifies the edit once") {
+  GdiplusScope gdiplus;
+  SkinImagesScope images;
+  std::vector<Seen> seen;
+  CAnimEqualizer graph(4100, &RecordLevels, &seen);
+  graph.SetRect(220, 160, 620, 380);
+  graph.SetMode(EQ_MODE_GRAPH);
+  CAnimHitList hits;
+  graph.Attach(&hits);
+  const std::vector<int32_t> flat(kBandCount, 0);
+
+  struct Move {
+    int32_t x, y;
+    int32_t result;  // what the held move answers
+  };
+  struct Case {
+    const char *name;
+    int32_t band;                // pressed at its column's middle, at level 0's row
+    std::vector<Move> moves;
+    uint32_t code;               // what the release notifies
+    std::vector<int32_t> levels;
+  };
+  const int32_t kHand = HS_RESULT_HAND;
+  const int32_t kDrawn = HS_RESULT_HAND | HS_RESULT_REDRAW;
+  const Case cases[] = {
+      {"band 3 from 0 to +4", 3, {{BandX(3), LevelY(2), kDrawn}, {BandX(3), LevelY(4), kDrawn}},
+       AN_EQEDITED, {0, 0, 0, 4, 0, 0, 0, 0, 0, 0}},
+      {"past the top: +6", 0, {{BandX(0), kGraphBandTop - 50, kDrawn}},
+       AN_EQEDITED, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"past the bottom: -6", 9, {{BandX(9), 900, kDrawn}},
+       AN_EQEDITED, {0, 0, 0, 0, 0, 0, 0, 0, 0, -6}},
+      {"sideways into another column: the pressed band follows the row", 5,
+       {{BandX(8), LevelY(-2), kDrawn}, {BandX(1), LevelY(-2), kHand}},
+       AN_EQEDITED, {0, 0, 0, 0, 0, -2, 0, 0, 0, 0}},
+      {"moves within the row: no change, the click's re-send", 2,
+       {{BandX(2) + 5, LevelY(0) + 3, kHand}}, AN_EQCHANGED, flat},
+      {"up and back: the levels are as before, the click's re-send", 4,
+       {{BandX(4), LevelY(3), kDrawn}, {BandX(4), LevelY(0), kDrawn}}, AN_EQCHANGED, flat},
+      {"a press and a release without a move", 6, {}, AN_EQCHANGED, flat},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.name);
+    graph.SetBands(flat.data());
+    seen.clear();
+    CHECK(hits.OnMove(BandX(c.band), LevelY(0)) == HS_RESULT_HAND);
+    CHECK(hits.OnDown(BandX(c.band), LevelY(0)) == HS_RESULT_HOLD);
+    for (const Move &m : c.moves) {
+      CAPTURE(m.y);
+      CHECK(hits.OnMove(m.x, m.y) == m.result);
+    }
+    CHECK(seen.empty());  // nothing before the release
+    const Move last = c.moves.empty() ? Move{BandX(c.band), LevelY(0), 0} : c.moves.back();
+    CHECK(hits.OnUp(last.x, last.y) == 1);
+    REQUIRE(seen.size() == 1u);
+    CHECK(seen[0].code == c.code);
+    CHECK(seen[0].levels == c.levels);
+    CHECK(std::vector<int32_t>(graph.GetBands(), graph.GetBands() + kBandCount) == c.levels);
+  }
+  // Without a press, moves are hover queries that change nothing.
+  seen.clear();
+  graph.SetBands(flat.data());
+  CHECK(hits.OnMove(BandX(3), LevelY(5)) == HS_RESULT_HAND);
+  CHECK(hits.OnUp(BandX(3), LevelY(5)) == 0);
+  CHECK(seen.empty());
+  CHECK(std::vector<int32_t>(graph.GetBands(), graph.GetBands() + kBandCount) == flat);
+}
+
+TEST_CASE("a level beyond the scale shows at the end; a drag on another band keeps it") {
+  GdiplusScope gdiplus;
+  SkinImagesScope images;
+  std::vector<Seen> seen;
+  CAnimEqualizer graph(4100, &RecordLevels, &seen);
+  graph.SetRect(0, 0, 400, 220);
+  graph.SetMode(EQ_MODE_GRAPH);
+  CAnimHitList hits;
+  graph.Attach(&hits);
+  const int32_t stored[kBandCount] = {16, -20, 0, 0, 0, 0, 0, 0, 0, 0};
+  const int32_t ends[kBandCount] = {6, -6, 0, 0, 0, 0, 0, 0, 0, 0};
+  graph.SetBands(stored);
+  TestCanvas beyond(400, 220);
+  graph.Paint(beyond.Graphics());
+  graph.SetBands(ends);
+  TestCanvas atEnds(400, 220);
+  graph.Paint(atEnds.Graphics());
+  int32_t differing = 0;
+  for (int32_t band = 0; band < 2; ++band)
+    for (int32_t y = 0; y < 220; ++y)
+      if (beyond.Pixel(band * 40 + 26, y) != atEnds.Pixel(band * 40 + 26, y)) ++differing;
+  CHECK(differing == 0);
+
+  graph.SetBands(stored);
+  hits.OnDown(100, 60 + 78);
+  hits.OnMove(100, 60 + 6);
+  hits.OnUp(100, 60 + 6);
+  REQUIRE(seen.size() == 1u);
+  CHECK(seen[0].levels == std::vector<int32_t>{16, -20, 6, 0, 0, 0, 0, 0, 0, 0});
 }

@@ -49,7 +49,7 @@ const int32_t kInitial[kBandCount] = {-6, 0, -5, 0, -4, 0, -3, 0, -2, 0};
 
 }  // namespace
 
-TEST_CASE("the preset grid: eight check boxes in columns of five, names beside them") {
+TEST_CASE("the preset grid: nine check boxes in columns of five, names beside them") {
   PresetListFixture f;
   TestCanvas canvas(640, 220);
   f.list.Paint(canvas.Graphics());
@@ -57,7 +57,7 @@ TEST_CASE("the preset grid: eight check boxes in columns of five, names beside t
     CAPTURE(i);
     int32_t x = kLeft + 5 + (i / 5) * 200;
     int32_t y = kBandTop + 5 + (i % 5) * 30;
-    if (i < 8) {
+    if (i < kCurveCount) {
       CHECK(canvas.Pixel(x, y) == Coded(131, 0, 0));
       CHECK(canvas.Pixel(x + 18, y + 18) == Coded(131, 18, 18));
       CHECK(TagOf(canvas.Pixel(x - 1, y)) == 0x38);
@@ -70,7 +70,7 @@ TEST_CASE("the preset grid: eight check boxes in columns of five, names beside t
       CHECK(ink > 10);
       CHECK(TagOf(canvas.Pixel(x + 22, y + 8)) == 0x38);
     } else {
-      CHECK(TagOf(canvas.Pixel(x, y)) == 0x38);  // cells 8 and 9 are empty
+      CHECK(TagOf(canvas.Pixel(x, y)) == 0x38);  // cell 9 is empty
     }
   }
   CHECK(canvas.AllOf(kWhite, 0, 0, kLeft, 220));
@@ -113,18 +113,52 @@ TEST_CASE("a click on a hovered preset loads its levels, checks it and notifies"
   CHECK(again.Pixel(x, y) == Coded(131, 0, 0));
 }
 
-TEST_CASE("cells 8 and 9 give no hand, and a click there changes nothing but notifies") {
-  for (int32_t dy : {100, 130}) {
-    CAPTURE(dy);
+TEST_CASE("cell 9 gives no hand, and a click there changes nothing but notifies") {
+  PresetListFixture f;
+  CHECK(f.hits.OnMove(X(210), Y(130)) == 0);
+  CHECK(f.list.GetHovered() == 9);
+  CHECK(f.hits.OnDown(X(210), Y(130)) == 1);
+  CHECK(f.SameBands(kInitial));
+  CHECK(f.list.GetSelected() == -1);
+  REQUIRE(f.seen.size() == 1);
+  CHECK(f.seen[0].code == AN_EQCHANGED);
+}
+
+TEST_CASE("cell 8, Custom, loads the own curve as a preset loads its levels") {
+  const int32_t flat[kBandCount] = {};
+  const int32_t own[kBandCount] = {1, 2, 3, 4, 5, 6, -6, 16, 0, -1};
+  struct Case {
+    const char *name;
+    const int32_t *given;  // null: none given, the flat curve
+    const int32_t *loaded;
+  };
+  const Case cases[] = {{"no own curve given", nullptr, flat}, {"an own curve", own, own}};
+  for (const Case &c : cases) {
+    CAPTURE(c.name);
     PresetListFixture f;
-    CHECK(f.hits.OnMove(X(210), Y(dy)) == 0);
-    CHECK(f.list.GetHovered() == (dy == 100 ? 8 : 9));
-    CHECK(f.hits.OnDown(X(210), Y(dy)) == 1);
-    CHECK(f.SameBands(kInitial));
-    CHECK(f.list.GetSelected() == -1);
+    if (c.given != nullptr) f.list.SetCurveLevels(kOwnCurvePosition, c.given);
+    CHECK(f.hits.OnMove(X(210), Y(100)) == 2);
+    CHECK(f.list.GetHovered() == kOwnCurvePosition);
+    CHECK(f.hits.OnDown(X(210), Y(100)) == 1);
+    CHECK(f.SameBands(c.loaded));
+    CHECK(f.list.GetSelected() == kOwnCurvePosition);
     REQUIRE(f.seen.size() == 1);
     CHECK(f.seen[0].code == AN_EQCHANGED);
+    CHECK(f.list.GetPresets()[kOwnCurvePosition].name == TheLabelTable.GetLabel(LBL_CUSTOM));
+
+    // Its check mark is drawn over its box, as any preset's.
+    TestCanvas canvas(640, 220);
+    f.list.Paint(canvas.Graphics());
+    CHECK(canvas.Pixel(kLeft + 5 + 200, kBandTop + 5 + 90) == Coded(132, 0, 0));
   }
+  // Marked without a pick (after an edit), and the levels stay.
+  PresetListFixture f;
+  f.list.SelectCurve(kOwnCurvePosition);
+  CHECK(f.list.GetSelected() == kOwnCurvePosition);
+  CHECK(f.SameBands(kInitial));
+  f.list.SelectCurve(kCurveCount);  // no such cell: the mark stays
+  CHECK(f.list.GetSelected() == kOwnCurvePosition);
+  CHECK(f.seen.empty());
 }
 
 TEST_CASE("the strip under the fifth row keeps the hovered preset; a click acts on it") {
@@ -199,7 +233,9 @@ TEST_CASE("in graph mode every click in the band notifies with unchanged levels"
   f.list.SetBands(levels);
   for (int32_t dy : {0, 100, 155}) {
     CHECK(f.hits.OnMove(X(300), Y(dy)) == 2);
-    CHECK(f.hits.OnDown(X(300), Y(dy)) == 1);
+    // The press holds the pointer; the release without a move is the click.
+    CHECK(f.hits.OnDown(X(300), Y(dy)) == HS_RESULT_HOLD);
+    CHECK(f.hits.OnUp(X(300), Y(dy)) == 1);
   }
   CHECK(f.seen.size() == 3);
   CHECK(f.SameBands(levels));

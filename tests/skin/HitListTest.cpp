@@ -136,3 +136,55 @@ TEST_CASE("a hot spot without a callback is skipped") {
   hits.Add(&after.spot);
   CHECK(hits.OnDown(1, 1) == 4);
 }
+
+TEST_CASE("a press answered with HS_RESULT_HOLD holds the pointer until the release") {
+  std::vector<Call> calls;
+  LoggingSpot holder(1, 0, 0, 10, 10, 0xFFFFFFFF, HS_RESULT_HOLD, &calls);
+  LoggingSpot other(2, 0, 10, 10, 20, 0xFFFFFFFF, 1, &calls);
+  CAnimHitList list;
+  list.Add(&holder.spot);
+  list.Add(&other.spot);
+
+  CHECK(list.OnDown(5, 5) == HS_RESULT_HOLD);
+  CHECK(list.Holding());
+  holder.result = HS_RESULT_HAND | HS_RESULT_REDRAW;
+  // Moves over the other hot spot and outside every hot spot go to the holder,
+  // as moves, not hover queries.
+  CHECK(list.OnMove(5, 15) == (HS_RESULT_HAND | HS_RESULT_REDRAW));
+  CHECK(list.OnMove(-40, 300) == (HS_RESULT_HAND | HS_RESULT_REDRAW));
+  holder.result = 1;
+  CHECK(list.OnUp(-40, 300) == 1);
+  CHECK_FALSE(list.Holding());
+  struct Expected {
+    int32_t spot;
+    uint32_t event;
+    int32_t x, y;
+  };
+  const Expected expected[] = {
+      {1, HS_DOWN, 5, 5}, {1, HS_MOVE, 5, 15}, {1, HS_MOVE, -40, 300}, {1, HS_UP, -40, 300}};
+  REQUIRE(calls.size() == 4u);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    CAPTURE(i);
+    CHECK(calls[i].spot == expected[i].spot);
+    CHECK(calls[i].event == expected[i].event);
+    CHECK(calls[i].x == expected[i].x);
+    CHECK(calls[i].y == expected[i].y);
+  }
+
+  // After the release, moves are hover queries of the hot spots under them again.
+  calls.clear();
+  CHECK(list.OnMove(5, 15) == 1);
+  REQUIRE(calls.size() == 1u);
+  CHECK(calls[0].spot == 2);
+  CHECK(calls[0].event == HS_HOVER);
+
+  // A press that comes while a hold lasts (its release was lost) releases first.
+  calls.clear();
+  holder.result = HS_RESULT_HOLD;
+  list.OnDown(5, 5);
+  list.OnDown(5, 5);
+  REQUIRE(calls.size() == 3u);
+  CHECK(calls[1].event == HS_UP);
+  CHECK(calls[2].event == HS_DOWN);
+  CHECK(list.Holding());
+}
