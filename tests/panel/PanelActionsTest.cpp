@@ -14,7 +14,9 @@
 #include "ScreenReading.h"
 #include "StandinClient.h"
 #include "tests/support/DriverRequests.h"
+#include "skin/GdiplusSession.h"
 #include "tests/support/Poll.h"
+#include "tests/support/ScreenCapture.h"
 
 using namespace panel_test;
 using namespace testsupport;
@@ -91,7 +93,7 @@ TEST_CASE("every click stores the whole state and pushes it in order") {
          kMixedLevels}}},
       {"an empty cell of the preset list re-sends the state without changing the levels",
        Join({L"Enable=1"}, Bands(kMixedValues)),
-       {{Preset, 8, Join(Join({L"Enable=1"}, Bands(kMixedValues)), {L"Surround=0"}),
+       {{Preset, 9, Join(Join({L"Enable=1"}, Bands(kMixedValues)), {L"Surround=0"}),
          {SetEqualizer(kMixedValues), SetEffects(0x4), Activate()}, kMixedLevels}}},
       {"Surround stored as 2: the first click on its toggle turns Virtual 3D off",
        {L"Surround=2"},
@@ -199,6 +201,136 @@ TEST_CASE("a fast double click is two clicks: two pushes") {
     CHECK(DescribeRequests(log) == DescribeRequests(c.requests));
     CHECK(log == c.requests);
     CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(c.after, {})));
+    CHECK(panel.Running());
+    REQUIRE(panel.Close());
+  }
+}
+
+namespace {
+
+// One drag or click on the panel and what it leaves: the requests of its one
+// push, the values written, the own curve afterwards, the graph's levels.
+struct EditStep {
+  const char *name;
+  std::vector<Point> drag;  // a drag through these points; empty: a click on `preset`
+  int preset;
+  std::vector<std::wstring> changes;
+  std::vector<std::wstring> ownCurve;  // the own curve's values written
+  std::vector<DriverRequest> requests;
+  std::vector<int> graph;
+};
+
+struct EditCase {
+  const char *name;
+  std::vector<std::wstring> stored;
+  std::vector<EditStep> steps;
+  int boostShown;  // the Boost Volume switch at the end: 1 on, 0 off
+};
+
+const std::vector<int> kBand3Up = {0, 0, 0, 4, 0, 0, 0, 0, 0, 0};
+const std::vector<int> kBand3UpValues = {4, 4, 4, 8, 4, 4, 4, 4, 4, 4};
+
+std::vector<std::wstring> Stored(int enable, const std::vector<int> &values, int surround) {
+  return Join(Join({L"Enable=" + std::to_wstring(enable)}, Bands(values)),
+              {L"Surround=" + std::to_wstring(surround)});
+}
+
+}  // namespace
+
+TEST_CASE("a drag on the graph applies once on release; Custom keeps the edited curve") {
+  const std::vector<int> rockTopValues = {10, 6, 5, 4, 3, 3, 4, 5, 6, 7};
+  const std::vector<int> bottomValues = {4, 4, 4, 4, 4, 4, 4, 4, 4, -2};
+  const EditCase cases[] = {
+      {"a drag on band 3 from 0 to +4: one apply with that level, the own curve after it",
+       {L"Enable=1"},
+       {{"the drag", {BandPoint(3, 0), BandPoint(3, 1), BandPoint(3, 3), BandPoint(3, 4)}, 0,
+         Stored(1, kBand3UpValues, 0), OwnCurve(kBand3UpValues),
+         {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()}, kBand3Up}},
+       1},
+      {"a drag past the top gives +6", Join({L"Enable=1"}, Bands(kRockValues)),
+       {{"the drag", {BandPoint(0, 3), {BandPoint(0, 3).x, 100}}, 0, Stored(1, rockTopValues, 0),
+         OwnCurve(rockTopValues), {SetEqualizer(rockTopValues), SetEffects(0x4), Activate()},
+         {6, 2, 1, 0, -1, -1, 0, 1, 2, 3}}},
+       1},
+      {"an edit with Boost Volume off switches it on, with Virtual 3D's level",
+       {L"Surround=1"},
+       {{"the drag", {BandPoint(9, 0), {BandPoint(9, 0).x, 600}}, 0, Stored(1, bottomValues, 1),
+         OwnCurve(bottomValues),
+         {SetEqualizer(bottomValues), SetSurroundLevel(), SetEffects(0xC), Activate()},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, -6}}},
+       1},
+      {"a press and release without a move: the re-send, nothing of the own curve",
+       Join({L"Enable=1"}, Bands(kMixedValues)),
+       {{"the press", {BandPoint(3, 1)}, 0, Stored(1, kMixedValues, 0), {},
+         {SetEqualizer(kMixedValues), SetEffects(0x4), Activate()}, kMixedLevels}},
+       1},
+      {"after an edit, Rock then Custom gives the edited curve back", {L"Enable=1"},
+       {{"the drag", {BandPoint(3, 0), BandPoint(3, 4)}, 0, Stored(1, kBand3UpValues, 0),
+         OwnCurve(kBand3UpValues), {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()},
+         kBand3Up},
+        {"Rock", {}, 2, Stored(1, kRockValues, 0), {},
+         {SetEqualizer(kRockValues), SetEffects(0x4), Activate()}, kRock},
+        {"Custom", {}, 8, Stored(1, kBand3UpValues, 0), {},
+         {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()}, kBand3Up}},
+       1},
+      {"Custom with no own curve stored gives the flat curve",
+       Join({L"Enable=1"}, Bands(kMixedValues)),
+       {{"Custom", {}, 8, Stored(1, kFours, 0), {},
+         {SetEqualizer(kFours), SetEffects(0x4), Activate()}, kFlat}},
+       1},
+      {"Custom with Boost Volume off: the graph shows it, nothing of the bands is sent",
+       OwnCurve(kBand3UpValues),
+       {{"Custom", {}, 8, {L"Enable=0", L"Surround=0"}, {}, {SetEffects(0x0), Activate()},
+         kBand3Up}},
+       0},
+      {"a stored own curve beyond the scale shows at the ends and is sent as stored",
+       Join({L"Enable=1"}, OwnCurve({20, -20, 11, 4, 4, 4, 4, 4, 4, 2147483647})),
+       {{"Custom", {}, 8, Stored(1, {20, -20, 11, 4, 4, 4, 4, 4, 4, 2147483647}, 0), {},
+         {SetEqualizer({20, -20, 11, 4, 4, 4, 4, 4, 4, 2147483647}), SetEffects(0x4), Activate()},
+         {6, -6, 6, 0, 0, 0, 0, 0, 0, 6}}},
+       1},
+  };
+
+  REQUIRE(standin::Plug() == L"");
+  GdiplusSession gdiplus;
+  REQUIRE(gdiplus.Started());
+  for (const EditCase &c : cases) {
+    const std::string name = c.name;
+    CAPTURE(name);
+    ResetStore(c.stored);
+    PanelProcess panel;
+    REQUIRE(panel.Start());
+    REQUIRE(panel.WaitForWindow());
+
+    std::vector<std::wstring> written = c.stored;
+    for (const EditStep &step : c.steps) {
+      const std::string what = step.name;
+      CAPTURE(what);
+      REQUIRE(standin::ClearLog() == L"");
+      if (step.drag.empty()) {
+        const Point at = PresetPoint(step.preset);
+        Click(panel.Canvas(), at.x, at.y);
+      } else {
+        Drag(panel.Canvas(), step.drag);
+      }
+      const std::vector<DriverRequest> log = WaitForPush();
+      CHECK(DescribeRequests(log) == DescribeRequests(step.requests));
+      CHECK(log == step.requests);
+      written = Join(Join(written, step.changes), step.ownCurve);
+      CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(written, {})));
+      CHECK(DescribeStore(ReadOwnCurve()) == DescribeStore(ExpectedOwnCurve(written, {})));
+      CHECK(WaitForGraph(panel.Window(), step.graph) == step.graph);
+      // One apply a step: nothing more arrives.
+      CHECK(ReadRequests().size() == step.requests.size());
+    }
+    // The switch shows its state at the canvas's next tick.
+    int boostShown = -1;
+    CHECK(WaitFor([&] {
+      ScreenCapture capture;
+      return capture.Take(panel.Window()) &&
+             (boostShown = ToggleShown(capture, 30, 40)) == c.boostShown;
+    }, 5000));
+    CHECK(boostShown == c.boostShown);
     CHECK(panel.Running());
     REQUIRE(panel.Close());
   }

@@ -18,6 +18,18 @@ Point BoostTogglePoint() { return {100, 59}; }
 Point SurroundTogglePoint() { return {100, 119}; }
 Point GraphPoint() { return {420, 300}; }
 Point PresetPoint(int preset) { return {220 + (preset / 5) * 200 + 60, 50 + (preset % 5) * 30 + 15}; }
+// Bands are 40 wide; the scale's rows are 12 high, +6 at the band's top.
+Point BandPoint(int band, int level) { return {220 + band * 40 + 20, 220 + (6 - level) * 12 + 6}; }
+
+void Drag(HWND canvas, const std::vector<Point> &points) {
+  if (points.empty()) return;
+  const LPARAM first = MAKELPARAM(points.front().x, points.front().y);
+  PostMessageW(canvas, WM_MOUSEMOVE, 0, first);
+  PostMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, first);
+  for (size_t i = 1; i < points.size(); ++i)
+    PostMessageW(canvas, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(points[i].x, points[i].y));
+  PostMessageW(canvas, WM_LBUTTONUP, 0, MAKELPARAM(points.back().x, points.back().y));
+}
 
 namespace {
 

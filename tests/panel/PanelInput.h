@@ -14,7 +14,14 @@ struct Point { int x, y; };
 Point BoostTogglePoint();
 Point SurroundTogglePoint();
 Point GraphPoint();
-Point PresetPoint(int preset);  // position in the preset list, 0 to 7
+Point PresetPoint(int preset);  // position in the preset list: 0 to 7, 8 "Custom", 9 empty
+// In band `band`'s column of the graph, in the row of level `level` (-6 to
+// +6): where a drag sets that level.
+Point BandPoint(int band, int level);
+
+// A drag with the left button: a move to and a press at the first point, a
+// move to each of the others, the release at the last.
+void Drag(HWND canvas, const std::vector<Point> &points);
 
 // A key as the keyboard gives it, with Shift held or not.
 struct Key {
