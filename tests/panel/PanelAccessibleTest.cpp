@@ -34,7 +34,7 @@ const UiLanguage kLanguage = UiLanguage::English;
 const wchar_t kBoostName[] = L"Boost Volume";
 #endif
 
-const long kChildren = 11;
+const long kChildren = 12;
 
 struct Child {
   LabelId label;
@@ -58,6 +58,7 @@ const Child kExpected[kChildren] = {
     {LBL_CLASSICAL, ROLE_SYSTEM_RADIOBUTTON, Cell(5)},
     {LBL_FLAT, ROLE_SYSTEM_RADIOBUTTON, Cell(6)},
     {LBL_PIANO, ROLE_SYSTEM_RADIOBUTTON, Cell(7)},
+    {LBL_CUSTOM, ROLE_SYSTEM_RADIOBUTTON, Cell(8)},
     {LBL_EQUALIZER, ROLE_SYSTEM_GRAPHIC, {220, 220, 620, 380}},
 };
 
@@ -167,7 +168,7 @@ class Reader {
 
 }  // namespace
 
-TEST_CASE("a screen reader in another process reads the canvas's eleven children") {
+TEST_CASE("a screen reader in another process reads the canvas's twelve children") {
   REQUIRE(standin::Plug() == L"");
   ResetStore(Join({L"Enable=1", L"Surround=0"}, Bands({6, 3, 4, 5, 10, -2, 8, 4, 2, 8})));
   PanelProcess panel;
@@ -254,7 +255,7 @@ TEST_CASE("the default actions push and store as clicks do, and are announced") 
         L"128: +3, band 2: +2, band 3: +1, 1K: +0, band 5: -1, band 6: -1, 4K: +0, "
         L"band 8: +1, 16K: +2, band 10: +3");
   CHECK(WaitFor([] { return HeardEvent(EVENT_OBJECT_STATECHANGE, 5); }, 5000));
-  CHECK(WaitFor([] { return HeardEvent(EVENT_OBJECT_VALUECHANGE, 11); }, 5000));
+  CHECK(WaitFor([] { return HeardEvent(EVENT_OBJECT_VALUECHANGE, kChildren); }, 5000));
 
   // Taking the focus to Virtual 3D.
   CHECK(canvas->accSelect(SELFLAG_TAKEFOCUS, ChildId(2)) == S_OK);

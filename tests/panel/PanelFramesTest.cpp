@@ -43,7 +43,7 @@
 
 namespace {
 
-enum Action { kNone, kBoost, kSurround, kPreset, kGraph };
+enum Action { kNone, kBoost, kSurround, kPreset, kGraph, kDrag };
 
 struct Step {
   const char *name;
@@ -67,10 +67,14 @@ std::vector<Step> ClickEverything() {
       {"Boost Volume switched back", kBoost, 0, 0},
       {"Virtual 3D switched back", kSurround, 0, 0},
   };
-  static const char *const kPresetSteps[8] = {"preset 0", "preset 1", "preset 2", "preset 3",
-                                              "preset 4", "preset 5", "preset 6", "preset 7"};
-  for (int p = 0; p < 8; ++p) steps.push_back({kPresetSteps[p], kPreset, p, p % 2});
+  static const char *const kPresetSteps[kCurveCount] = {
+      "preset 0", "preset 1", "preset 2", "preset 3", "preset 4",
+      "preset 5", "preset 6", "preset 7", "Custom"};
+  for (int p = 0; p < kCurveCount; ++p) steps.push_back({kPresetSteps[p], kPreset, p, p % 2});
   steps.push_back({"the graph", kGraph, 0, 0});
+  steps.push_back({"band 3 dragged to +4", kDrag, 0, 1});
+  steps.push_back({"Rock after the drag", kPreset, 2, 0});
+  steps.push_back({"Custom after the drag", kPreset, kOwnCurvePosition, 0});
   return steps;
 }
 
@@ -87,6 +91,9 @@ std::vector<Session> Sessions() {
       {"levels beyond the scale",
        {L"Enable=1", L"Baud0=20", L"Baud1=-20", L"Baud2=11", L"Baud3=-3", L"Baud9=2147483647"},
        {{"as opened", kNone, 0, 1}}},
+      {"an own curve beyond the scale, Boost Volume off",
+       {L"Custom0=20", L"Custom1=-20", L"Custom5=11", L"Custom9=2147483647"},
+       {{"Custom", kPreset, kOwnCurvePosition, 0}, {"band 3 dragged to +4", kDrag, 0, 0}}},
   };
 }
 
@@ -207,6 +214,7 @@ struct Run {
   int sessionIndex;
   std::vector<Comparison> *results;
   bool ran;
+  std::vector<std::string> ninthCell;  // each step's state and what OnlyTheNinthCell found
 };
 
 Run *theRun = nullptr;
@@ -238,6 +246,61 @@ void Press(HWND canvas, panel_test::Point at) {
   SendMessageW(canvas, WM_MOUSEMOVE, 0, where);
   SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, where);
   SendMessageW(canvas, WM_LBUTTONUP, 0, where);
+}
+
+// Band 3 from its level's row up to +4's, in two moves.
+void DragBand3(HWND canvas, CAnimEqualizer &graph) {
+  const panel_test::Point from = panel_test::BandPoint(3, ClampGraphLevel(graph.GetBands()[3]));
+  SendMessageW(canvas, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  for (int level : {2, 4}) {
+    const panel_test::Point to = panel_test::BandPoint(3, level);
+    SendMessageW(canvas, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  }
+  const panel_test::Point end = panel_test::BandPoint(3, 4);
+  SendMessageW(canvas, WM_LBUTTONUP, 0, MAKELPARAM(end.x, end.y));
+}
+
+// The preset list's cell of the own curve, "Custom", in canvas coordinates.
+RECT OwnCurveCell() {
+  const panel_test::Point middle = panel_test::PresetPoint(kOwnCurvePosition);
+  const LONG left = middle.x - 60, top = middle.y - 15;
+  return RECT{left, top, left + kPresetColumnWidth, top + kPresetRowHeight};
+}
+
+// What the ninth cell adds to a frame: `nine` (the canvas's widgets) against
+// `eight` (the same with a preset list of the eight presets alone) differs
+// inside the cell and nowhere else. Empty when so, else what was found.
+std::string OnlyTheNinthCell(const std::vector<uint32_t> &nine, const std::vector<uint32_t> &eight,
+                             int width) {
+  if (nine.empty() || nine.size() != eight.size()) return "no frame";
+  const RECT cell = OwnCurveCell();
+  long inside = 0;
+  for (size_t i = 0; i < nine.size(); ++i) {
+    if (nine[i] == eight[i]) continue;
+    const int x = int(i % width), y = int(i / width);
+    if (x < cell.left || x >= cell.right || y < cell.top || y >= cell.bottom)
+      return "a pixel outside the Custom cell differs at (" + std::to_string(x) + ", " +
+             std::to_string(y) + ")";
+    ++inside;
+  }
+  return inside > 0 ? std::string() : "the Custom cell is not drawn";
+}
+
+// The canvas's widgets with the preset list in place of one of the eight
+// presets alone, showing the same pick unless it is "Custom".
+std::vector<uint32_t> EightPresetsReference(const std::vector<CAnimItem *> &items, int w, int h) {
+  CAnimEqualizer eight(IDW_PRESET_LIST, nullptr, nullptr, kPresetCount);
+  std::vector<CAnimItem *> replaced = items;
+  for (CAnimItem *&item : replaced) {
+    if (item->GetId() != IDW_PRESET_LIST) continue;
+    const auto *list = static_cast<const CAnimEqualizer *>(item);
+    const AnimHotSpot &grid = list->HotSpot();
+    eight.SetRect(grid.left, grid.bottom - list->Measures().H, grid.right, grid.bottom);
+    eight.SelectCurve(list->GetSelected());
+    item = &eight;
+  }
+  return Reference(replaced, w, h);
 }
 
 // The canvas object bound to the dialog's control 1000, its window and its
@@ -275,6 +338,9 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
       case kSurround: Press(canvasWindow, panel_test::SurroundTogglePoint()); break;
       case kPreset: Press(canvasWindow, panel_test::PresetPoint(step.preset)); break;
       case kGraph: Press(canvasWindow, panel_test::GraphPoint()); break;
+      case kDrag:
+        DragBand3(canvasWindow, *static_cast<CAnimEqualizer *>(Widget(canvas, IDW_BAND_GRAPH)));
+        break;
       case kNone: break;
     }
     for (int i = 0; i < 8 && emblem != nullptr && emblem->GetFrame() != step.emblemFrame; ++i)
@@ -283,6 +349,8 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
     const std::string state = std::string(PANEL_FRAMES_SKIN) + " skin, " + run->session->name +
                               ", " + step.name;
     const std::vector<uint32_t> want = Reference(canvas->Items(), w, h);
+    run->ninthCell.push_back(state + ": " +
+                             OnlyTheNinthCell(want, EightPresetsReference(canvas->Items(), w, h), w));
     for (int paint = 1; paint <= 3; ++paint) {
       RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
       const std::vector<uint32_t> got = GrabWindow(canvasWindow, w, h);
@@ -469,11 +537,16 @@ TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a wh
   for (size_t i = 0; i < sessions.size(); ++i) {
     panel_test::ResetStore(sessions[i].stored);
     ControlPanelDialog dialog;
-    Run run = {&dialog, &sessions[i], int(i), &results, false};
+    Run run = {&dialog, &sessions[i], int(i), &results, false, {}};
     theRun = &run;
     RunModal(dialog, RunSteps);
     theRun = nullptr;
     if (run.ran) ++sessionsRun;
+    // Against the same frame with eight presets: the ninth cell and nothing else.
+    for (const std::string &line : run.ninthCell) {
+      CAPTURE(line);
+      CHECK(line.substr(line.size() - 2) == ": ");
+    }
   }
   DestroySkinImages();
   panel_test::ResetStore({});
