@@ -37,6 +37,23 @@ bool Menu::ModifyByCommand(UINT id, const wchar_t *text) {
   return menu_ != nullptr && ModifyMenuW(menu_, id, MF_BYCOMMAND | MF_STRING, id, text) != 0;
 }
 
+bool Menu::SetTextByPosition(HMENU popup, UINT position, const wchar_t *text) {
+  MENUITEMINFOW item = {};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING;
+  item.dwTypeData = const_cast<wchar_t *>(text);
+  return popup != nullptr && SetMenuItemInfoW(popup, position, TRUE, &item) != 0;
+}
+
+bool Menu::SetRadioItemByCommand(UINT id, const wchar_t *text) {
+  MENUITEMINFOW item = {};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING | MIIM_FTYPE;
+  item.fType = MFT_STRING | MFT_RADIOCHECK;
+  item.dwTypeData = const_cast<wchar_t *>(text);
+  return menu_ != nullptr && SetMenuItemInfoW(menu_, id, FALSE, &item) != 0;
+}
+
 DWORD Menu::CheckByCommand(UINT id, bool checked) {
   if (menu_ == nullptr) return static_cast<DWORD>(-1);
   return CheckMenuItem(menu_, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));

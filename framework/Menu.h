@@ -23,6 +23,12 @@ class Menu {
 
   // Replaces the text of the item with command `id`, keeping the id.
   bool ModifyByCommand(UINT id, const wchar_t *text);
+  // Replaces the text of the item at `position` of `popup` (a pop-up item
+  // keeps its pop-up).
+  static bool SetTextByPosition(HMENU popup, UINT position, const wchar_t *text);
+  // Replaces the text of the item with command `id` and draws its check as
+  // a bullet (MFT_RADIOCHECK).
+  bool SetRadioItemByCommand(UINT id, const wchar_t *text);
   // Checks or unchecks the item with command `id`; the previous state
   // (MF_CHECKED or MF_UNCHECKED), or (DWORD)-1 when there is no such item.
   DWORD CheckByCommand(UINT id, bool checked);

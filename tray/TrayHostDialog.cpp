@@ -158,8 +158,12 @@ bool TrayHostDialog::OnCommand(UINT id, UINT, HWND) {
       trayMenu_.ToggleSurround();
       return true;
     default:
-      return false;
+      break;
   }
+  const int32_t curve = CurveOfCommand(id);
+  if (curve < 0) return false;
+  trayMenu_.ChooseCurve(curve);
+  return true;
 }
 
 void TrayHostDialog::LaunchControlPanel() {

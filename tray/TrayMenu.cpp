@@ -18,19 +18,21 @@ TrayMenu::TrayMenu() : icon_(nullptr), ownerWindow_(nullptr), boostOn_(0), surro
   menu_.ModifyByCommand(ID_CONTROL_PANEL, labels.GetLabel(LBL_SETTINGS).c_str());
   menu_.ModifyByCommand(ID_ENABLE_BOOST, labels.GetLabel(LBL_BOOST_VOLUME).c_str());
   menu_.ModifyByCommand(ID_ENABLE_SURROUND, labels.GetLabel(LBL_VIRTUAL_3D).c_str());
+  curves_.Label(menu_, labels);
 }
 
 // The channel and the menu go with the members, the record with the base.
 TrayMenu::~TrayMenu() { HideIcon(kTrayIconId); }
 
 // Runs for the right-button press on any icon of this manager. Both
-// switches are read through one handle of the key, Surround first, and the
-// key is closed before the menu runs.
+// switches, Surround first, then the bands and the own curve are read
+// through one handle of the key, which is closed before the menu runs.
 void TrayMenu::OnRButtonDown(UINT, int x, int y) {
   {
     const SettingsKey store(SettingsKey::kReading);
     surroundOn_ = store.LoadSurround() != 0 ? 1 : 0;
     boostOn_ = store.LoadBoost() ? 1 : 0;
+    curves_.Refresh(menu_, store);
   }
   menu_.CheckByCommand(ID_ENABLE_BOOST, boostOn_ == 1);
   menu_.CheckByCommand(ID_ENABLE_SURROUND, surroundOn_ == 1);
@@ -50,3 +52,12 @@ void TrayMenu::ToggleSurround() {
 }
 
 void TrayMenu::ApplyToDriver() { SendMenuSwitches(channel_, boostOn_ != 0, surroundOn_ != 0); }
+
+// As an edit on the control panel's graph does, the curve switches Boost
+// Volume on: picked from a menu that shows no graph, it must be heard.
+void TrayMenu::ChooseCurve(int32_t position) {
+  const int32_t *levels = curves_.Levels(position);
+  if (levels == nullptr) return;
+  boostOn_ = 1;
+  StoreAndSendCurve(channel_, levels, surroundOn_ != 0);
+}

@@ -1,13 +1,14 @@
 // tray/TrayMenu.h
-// The tray tool's one icon and its pop-up menu: "Settings", "Boost Volume"
-// and "Virtual 3D" in the system's language, the two check marks read from
-// the store when the menu opens, and the two switches, each stored and sent
-// to the driver at once.
+// The tray tool's one icon and its pop-up menu: "Settings", "Boost Volume",
+// "Virtual 3D" and the "Equalizer" curves in the system's language, the check
+// marks read from the store when the menu opens, and the two switches and
+// the curves, each stored and sent to the driver at once.
 #pragma once
 #include <windows.h>
 #include <cstdint>
 #include "core/DriverChannel.h"
 #include "framework/Menu.h"
+#include "tray/TrayCurves.h"
 #include "tray/TrayIconManager.h"
 
 namespace framework {
@@ -38,10 +39,14 @@ class TrayMenu : public TrayIconManager {
   // SetSurroundLevel (always), SetEffects, Activate; nothing when the
   // device cannot be opened.
   void ApplyToDriver();
+  // The curve at `position` of the "Equalizer" submenu, as the last opening
+  // read it: stored with Boost Volume on and sent.
+  void ChooseCurve(int32_t position);
 
   int32_t BoostOn() const { return boostOn_; }
   int32_t SurroundOn() const { return surroundOn_; }
   const framework::Menu &LoadedMenu() const { return menu_; }
+  const TrayCurves &Curves() const { return curves_; }
 
  private:
   framework::Menu menu_;              // menu resource 129
@@ -49,5 +54,6 @@ class TrayMenu : public TrayIconManager {
   framework::Window *ownerWindow_;    // borrowed
   int32_t boostOn_;
   int32_t surroundOn_;
-  DriverChannel channel_;             // open only during ApplyToDriver
+  DriverChannel channel_;             // open only during ApplyToDriver and ChooseCurve
+  TrayCurves curves_;
 };

@@ -67,6 +67,9 @@ MenuPicture ReferenceMenu(int x, int y, const wchar_t *settings, const wchar_t *
   AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(popup, MF_STRING | (boostChecked ? MF_CHECKED : 0), 32772, boost);
   AppendMenuW(popup, MF_STRING | (surroundChecked ? MF_CHECKED : 0), 32773, surround);
+  HMENU curves = CreatePopupMenu();
+  AppendMenuW(curves, MF_STRING, 32774, L"POP");
+  AppendMenuW(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(curves), L"Equalizer");
   ReferenceCapture capture;
   g_capture = &capture;
   SetTimer(nullptr, 0, 50, CaptureTick);

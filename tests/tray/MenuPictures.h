@@ -14,6 +14,7 @@ struct MenuPicture {
   std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first
 };
 // Draws a pop-up menu of this process with the given texts and check marks
+// (and the "Equalizer" submenu item after them)
 // at (x, y), as the tray's menu should look, and takes its picture.
 MenuPicture ReferenceMenu(int x, int y, const wchar_t *settings, const wchar_t *boost,
                           bool boostChecked, const wchar_t *surround, bool surroundChecked);

@@ -5,6 +5,8 @@
 // the switched state and send SetSurroundLevel 4.5, SetEffects, Activate;
 // with the device absent they store and send nothing.
 #include <doctest/doctest.h>
+#include <string>
+#include <vector>
 #include "MenuPictures.h"
 #include "StandinClient.h"
 #include "TrayProcess.h"
@@ -23,6 +25,8 @@ namespace {
 const WORD kChooseSettings[] = {VK_DOWN, VK_RETURN};
 const WORD kChooseBoost[] = {VK_DOWN, VK_DOWN, VK_RETURN};
 const WORD kChooseSurround[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN};
+// Into the Equalizer submenu, which opens on its first curve.
+const WORD kOpenCurves[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT};
 
 void StoreSwitches(const wchar_t *enable, const wchar_t *surround) {
   DeleteStore();
@@ -189,4 +193,51 @@ TEST_CASE("with the device absent, Boost is stored and sent with the next push")
   CAPTURE(Printable(DescribeRequests(log)));
   CHECK(log == std::vector<DriverRequest>{SetEqualizer({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), SetEffects(0x4),
                                     Activate()});
+}
+
+TEST_CASE("a curve from the Equalizer submenu is stored with Boost Volume on and pushed") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  TrayProcess tray;
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  HWND callback = tray.CallbackWindow();
+
+  struct Case {
+    const char *name;
+    const wchar_t *surround;
+    int downs;  // from the submenu's first curve
+    std::vector<int> values;
+    std::vector<DriverRequest> requests;
+  };
+  const std::vector<int> rock = {7, 6, 5, 4, 3, 3, 4, 5, 6, 7};
+  const std::vector<int> own = {4, 4, 4, 8, 4, 4, 4, 4, 4, 10};
+  const Case cases[] = {
+      {"Rock with Boost Volume off", L"0", 2, rock,
+       {SetEqualizer(rock), SetEffects(0x4), Activate()}},
+      {"Custom with Virtual 3D on", L"1", 8, own,
+       {SetEqualizer(own), SetSurroundLevel(4.5), SetEffects(0xC), Activate()}},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.name);
+    DeleteStore();
+    StoreText(L"Enable", L"0");
+    StoreText(L"Surround", c.surround);
+    for (int band = 0; band < 10; ++band)
+      StoreText((L"Custom" + std::to_wstring(band)).c_str(), std::to_wstring(own[band]));
+    REQUIRE(standin::ClearLog() == L"");
+    HWND menu = OpenMenuAt(callback, 400, 300);
+    REQUIRE(menu != nullptr);
+    Choose(menu, kOpenCurves);
+    for (int i = 0; i < c.downs; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    std::vector<DriverRequest> log = WaitForPush();
+    CAPTURE(Printable(DescribeRequests(log)));
+    CHECK(log == c.requests);
+    CHECK(StoredTextOr(L"Enable") == L"1");
+    for (int band = 0; band < 10; ++band)
+      CHECK(StoredTextOr((L"Baud" + std::to_wstring(band)).c_str()) == std::to_wstring(c.values[band]));
+    CHECK(WaitForNoMenu());
+  }
+  CHECK(tray.Running());
 }

@@ -46,13 +46,14 @@ TEST_CASE("the constructor adds icon 1 with its tip, not shown, and puts the lab
   CHECK(ItemText(menu, 0, MF_BYPOSITION) == L"Vocaro");
   HMENU popup = GetSubMenu(menu, 0);
   REQUIRE(popup != nullptr);
-  REQUIRE(GetMenuItemCount(popup) == 4);
+  REQUIRE(GetMenuItemCount(popup) == 5);
   struct Item {
     UINT id;
     const wchar_t *text;
   };
-  const Item items[] = {{32771, L"Settings"}, {0, L""}, {32772, L"Boost Volume"}, {32773, L"Virtual 3D"}};
-  for (int position = 0; position < 4; ++position) {
+  const Item items[] = {{32771, L"Settings"}, {0, L""}, {32772, L"Boost Volume"}, {32773, L"Virtual 3D"},
+                        {UINT(-1), L"Equalizer"}};  // the curves' submenu
+  for (int position = 0; position < 5; ++position) {
     CAPTURE(position);
     CHECK(GetMenuItemID(popup, position) == items[position].id);
     CHECK(ItemText(popup, position, MF_BYPOSITION) == items[position].text);
@@ -105,7 +106,13 @@ TEST_CASE("opening the menu reads both switches through one handle; a switch sto
   RegistryWatch watch;
   REQUIRE(watch.Watching());
   tray.OnRButtonDown(kTrayIconId, 0, 0);
-  CHECK(watch.Take() == RegistryWatch::Join({L"open", L"read Surround", L"read Enable", L"close"}));
+  // The switches, then the bands and the own curve for the Equalizer submenu.
+  std::vector<std::wstring> reads = {L"open", L"read Surround", L"read Enable"};
+  for (const wchar_t *stem : {L"Baud", L"Custom"})
+    for (int band = 0; band < kBandCount; ++band)
+      reads.push_back(std::wstring(L"read ") + stem + std::to_wstring(band));
+  reads.push_back(L"close");
+  CHECK(watch.Take() == RegistryWatch::Join(reads));
   tray.ToggleSurround();
   CHECK(watch.Take() == RegistryWatch::Join({L"create", L"write Surround=1", L"close"}));
   tray.ToggleBoost();
