@@ -124,6 +124,12 @@ bool CAnimEqualizer::SetBandLevel(int32_t band, int32_t level) {
   return true;
 }
 
+bool CAnimEqualizer::EditBand(int32_t band, int32_t level) {
+  if (!SetBandLevel(band, level)) return false;
+  Notify(AN_EQEDITED, this);
+  return true;
+}
+
 void CAnimEqualizer::SetCurveLevels(int32_t position, const int32_t *levels) {
   if (levels == nullptr || position < 0 || position >= static_cast<int32_t>(presets_.size()))
     return;

@@ -41,6 +41,9 @@ class CAnimEqualizer : public CAnimItem {
   // Sets one band's level as an edit does, the graph rendered again when it
   // is next painted; true when the level changed.
   bool SetBandLevel(int32_t band, int32_t level);
+  // A level set from the keyboard, an edit as a drag's is: when it changes
+  // the band, notifies AN_EQEDITED at once; true then.
+  bool EditBand(int32_t band, int32_t level);
   // The levels a pick of the list's entry `position` loads (the own curve's).
   void SetCurveLevels(int32_t position, const int32_t *levels);
   // Marks the entry `position` as the picked one, as a pick on it does.
