@@ -1,8 +1,8 @@
 // tests/tools/TrayProbe.cpp
 // A command-line probe of the running VocaroTray for the script tests and
 // the demo: wait for its icon, open its menu, wait for it, choose "Settings",
-// close the menu, end the tray.
-//   TrayProbe wait-icon | open-menu | wait-menu | settings | close-menu | close
+// open its "Equalizer" submenu, close the menu, end the tray.
+//   TrayProbe wait-icon | open-menu | wait-menu | settings | curves | close-menu | close
 // Exit status 0 when the condition was met within its deadline.
 #include <windows.h>
 #include <cstdio>
@@ -34,7 +34,7 @@ DWORD TrayId() {
 int wmain(int argc, wchar_t **argv) {
   if (argc != 2) {
     std::fprintf(stderr,
-                 "usage: TrayProbe wait-icon|open-menu|wait-menu|settings|close-menu|close\n");
+                 "usage: TrayProbe wait-icon|open-menu|wait-menu|settings|curves|close-menu|close\n");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -70,8 +70,29 @@ int wmain(int argc, wchar_t **argv) {
     PressKeys(menu, {VK_DOWN, VK_RETURN});
     return WaitForNoMenu() ? 0 : 1;
   }
+  if (command == L"curves") {
+    // The submenu is a second menu window beside the first: "curves at X,Y size WxH".
+    HWND menu = VisibleMenu();
+    if (menu == nullptr) return 1;
+    traytest::OpenCurves(menu);
+    HWND curves = nullptr;
+    WaitFor([&] {
+      curves = FindWindowExW(nullptr, nullptr, L"#32768", nullptr);
+      while (curves != nullptr && (curves == menu || !IsWindowVisible(curves)))
+        curves = FindWindowExW(nullptr, curves, L"#32768", nullptr);
+      return curves != nullptr;
+    }, 5000);
+    if (curves == nullptr) return 1;
+    Sleep(300);  // drawn
+    RECT rect;
+    GetWindowRect(curves, &rect);
+    std::printf("curves at %ld,%ld size %ldx%ld\n", rect.left, rect.top, rect.right - rect.left,
+                rect.bottom - rect.top);
+    return 0;
+  }
   if (command == L"close-menu") {
-    if (HWND menu = VisibleMenu()) PressKeys(menu, {VK_ESCAPE});
+    // Esc closes the submenu first, then the menu.
+    if (HWND menu = VisibleMenu()) PressKeys(menu, {VK_ESCAPE, VK_ESCAPE});
     return WaitForNoMenu() ? 0 : 1;
   }
   if (command == L"close") {

@@ -25,8 +25,6 @@ namespace {
 const WORD kChooseSettings[] = {VK_DOWN, VK_RETURN};
 const WORD kChooseBoost[] = {VK_DOWN, VK_DOWN, VK_RETURN};
 const WORD kChooseSurround[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN};
-// Into the Equalizer submenu, which opens on its first curve.
-const WORD kOpenCurves[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT};
 
 void StoreSwitches(const wchar_t *enable, const wchar_t *surround) {
   DeleteStore();
@@ -228,7 +226,7 @@ TEST_CASE("a curve from the Equalizer submenu is stored with Boost Volume on and
     REQUIRE(standin::ClearLog() == L"");
     HWND menu = OpenMenuAt(callback, 400, 300);
     REQUIRE(menu != nullptr);
-    Choose(menu, kOpenCurves);
+    OpenCurves(menu);
     for (int i = 0; i < c.downs; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     std::vector<DriverRequest> log = WaitForPush();

@@ -6,6 +6,7 @@
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
 #include "tests/support/ProcessSnapshot.h"
+#include "tray/TrayCurves.h"
 
 namespace traytest {
 
@@ -90,6 +91,13 @@ bool ChooseSettings(HWND callback) {
   if (menu == nullptr) return false;
   testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
   return true;
+}
+
+void OpenCurves(HWND menu) {
+  // Down goes to the first item and past the one separator before the
+  // submenu: one press for each item up to the submenu's.
+  for (UINT i = 0; i < kCurveMenuPosition; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(menu, WM_KEYDOWN, VK_RIGHT, 0);
 }
 
 bool Responsive(HWND window, UINT milliseconds) {

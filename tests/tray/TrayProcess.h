@@ -64,6 +64,10 @@ void PostCallback(HWND callback, UINT mouseMessage);
 // false when no menu opened.
 bool ChooseSettings(HWND callback);
 
+// With the tray's menu `menu` open: the keys into its "Equalizer" submenu,
+// which opens on its first curve.
+void OpenCurves(HWND menu);
+
 // True while the thread of `window` takes sent messages.
 bool Responsive(HWND window, UINT milliseconds = 500);
 
