@@ -91,9 +91,12 @@ int wmain(int argc, wchar_t **argv) {
     return 0;
   }
   if (command == L"close-menu") {
-    // Esc closes the submenu first, then the menu.
-    if (HWND menu = VisibleMenu()) PressKeys(menu, {VK_ESCAPE, VK_ESCAPE});
-    return WaitForNoMenu() ? 0 : 1;
+    // Esc closes an open submenu first, then the menu: one at a time.
+    return WaitFor([] {
+      HWND menu = VisibleMenu();
+      if (menu != nullptr) PressKeys(menu, {VK_ESCAPE});
+      return menu == nullptr;
+    }, 5000, 200) ? 0 : 1;
   }
   if (command == L"close") {
     // WM_CLOSE ends the host dialog: the icon goes with the clean end.
