@@ -12,6 +12,7 @@
 #include <vector>
 #include "StandinClient.h"
 #include "bench/BenchFigures.h"
+#include "bench/RunningPanel.h"
 #include "core/DriverChannel.h"
 #include "core/EffectPayload.h"
 #include "core/SettingsKey.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const wchar_t kPanelCaption[] = L"VocaroCPL - Control Panel For Vocaro";
 const LPARAM kBoostToggle = MAKELPARAM(100, 59);  // inside the switch at (30, 40), 140 x 39
 
 // True once the driver's log ends with an Activate; the log in `log`.
@@ -71,17 +71,9 @@ int wmain(int argc, wchar_t **argv) {
   SettingsStore::SaveSurround(true);
 
   testsupport::Process panel;
-  HWND window = nullptr, canvas = nullptr;
-  if (!panel.Start(L"VocaroCPL.exe") ||
-      !testsupport::WaitFor([&] {
-        window = panel.TopLevelWindow(kPanelCaption);
-        canvas = window != nullptr ? GetDlgItem(window, 1000) : nullptr;
-        return canvas != nullptr && IsWindowVisible(window);
-      }, 20000, 1)) {
-    std::fprintf(stderr, "BenchClick: VocaroCPL did not show its window\n");
-    return 1;
-  }
-  Sleep(500);  // past the first paint
+  RunningPanel shown;
+  if (!StartRunningPanel(panel, "BenchClick", shown)) return 1;
+  const HWND window = shown.window, canvas = shown.canvas;
 
   std::vector<double> times;
   size_t wrongPushes = 0;

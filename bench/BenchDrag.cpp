@@ -14,6 +14,7 @@
 #include "PanelInput.h"
 #include "StandinClient.h"
 #include "bench/BenchFigures.h"
+#include "bench/RunningPanel.h"
 #include "core/SettingsStore.h"
 #include "tests/support/Poll.h"
 #include "tests/support/Process.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const wchar_t kPanelCaption[] = L"VocaroCPL - Control Panel For Vocaro";
 constexpr int kBand = 3;
 constexpr int kUp = 4;
 constexpr int kDown = -4;
@@ -74,17 +74,9 @@ int wmain(int argc, wchar_t **argv) {
   SettingsStore::SaveBoost(true);
 
   testsupport::Process panel;
-  HWND window = nullptr, canvas = nullptr;
-  if (!panel.Start(L"VocaroCPL.exe") ||
-      !testsupport::WaitFor([&] {
-        window = panel.TopLevelWindow(kPanelCaption);
-        canvas = window != nullptr ? GetDlgItem(window, 1000) : nullptr;
-        return canvas != nullptr && IsWindowVisible(window);
-      }, 20000, 1)) {
-    std::fprintf(stderr, "BenchDrag: VocaroCPL did not show its window\n");
-    return 1;
-  }
-  Sleep(500);  // past the first paint
+  RunningPanel shown;
+  if (!StartRunningPanel(panel, "BenchDrag", shown)) return 1;
+  const HWND window = shown.window, canvas = shown.canvas;
   const Column column = ColumnOf(canvas);
 
   // The press on band 3, then the looks of both levels once they are drawn.

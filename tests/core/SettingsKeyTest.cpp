@@ -91,11 +91,20 @@ TEST_CASE("the control panel's apply writes its values through one handle of the
   struct Case {
     int32_t boost, surround;
     std::vector<std::wstring> writes;
+    const int32_t *ownCurve = nullptr;  // an edit's, stored after the rest
   };
+  const int32_t flat[kBandCount] = {};
+  std::vector<std::wstring> ownWrites;
+  for (int band = 0; band < kBandCount; ++band)
+    ownWrites.push_back(L"write Custom" + std::to_wstring(band) + L"=4");
   const Case cases[] = {
       {1, 1, Concat(Concat({L"write Enable=1"}, BandWrites(L"4")), {L"write Surround=1"})},
       {0, 1, {L"write Enable=0", L"write Surround=1"}},
       {0, 0, {L"write Enable=0", L"write Surround=0"}},
+      {1, 0,
+       Concat(Concat(Concat({L"write Enable=1"}, BandWrites(L"4")), {L"write Surround=0"}),
+              ownWrites),
+       flat},
   };
   for (const bool keyThere : {true, false}) {
     for (const Case &c : cases) {
@@ -109,7 +118,7 @@ TEST_CASE("the control panel's apply writes its values through one handle of the
       EffectSettings settings;
       settings.boost = c.boost;
       settings.surround = c.surround;
-      CHECK(StoreAndSendSettings(channel, settings) == CHANNEL_OK);
+      CHECK(StoreAndSendSettings(channel, settings, c.ownCurve) == CHANNEL_OK);
       CHECK(watch.Take() == Join(Around(L"create", c.writes)));
     }
   }

@@ -1,5 +1,7 @@
 // tests/core/SettingsPushTest.cpp
-// The three ways the settings are stored and sent, against the stand-in driver
+// The ways the settings are stored and sent (the control panel's apply, with
+// an edit's own curve too, the tray's push, the menu's switches and curves),
+// against the stand-in driver
 // behind the real control device and the real registry of the prefix: for
 // each case the requests the driver received, in order with their bytes, and
 // every value of the store afterwards.
@@ -87,6 +89,16 @@ std::string Received() {
   return Lines(described);
 }
 
+// "Custom0" to "Custom9" holding these texts.
+StoredValues OwnCurve(const std::vector<std::wstring> &texts) {
+  StoredValues values;
+  for (size_t band = 0; band < texts.size(); ++band)
+    values[L"Custom" + std::to_wstring(band)] = texts[band];
+  return values;
+}
+
+const int32_t kEdited[kBandCount] = {0, 0, 0, 4, 0, 0, 0, 0, 0, 6};
+
 EffectSettings Settings(int32_t boost, int32_t surround, const int32_t *levels = nullptr) {
   EffectSettings settings;
   settings.boost = boost;
@@ -104,8 +116,11 @@ TEST_CASE("the control panel's apply stores Enable, the bands and Surround and s
     EffectSettings settings;
     StoredValues after;
     std::vector<std::wstring> requests;
+    const int32_t *ownCurve = nullptr;  // an edit's: stored as the own curve too
   };
   const StoredValues kFourTexts = Bands({L"4", L"4", L"4", L"4", L"4", L"4", L"4", L"4", L"4", L"4"});
+  const std::vector<std::wstring> kEditedTexts = {L"4", L"4", L"4", L"8", L"4",
+                                                  L"4", L"4", L"4", L"4", L"10"};
   const Case cases[] = {
       {"Boost Volume on with nothing stored: all ten bands stored and sent",
        {}, Settings(1, 0),
@@ -128,13 +143,24 @@ TEST_CASE("the control panel's apply stores Enable, the bands and Surround and s
        {{L"Surround", L"2"}}, Settings(0, 2),
        {{L"Enable", L"0"}, {L"Surround", L"1"}},
        {kLevel, Flags(0x8), kActivate}},
+      {"an edit: the bands and the own curve hold the edited values",
+       {}, Settings(1, 0, kEdited),
+       With(With(Bands(kEditedTexts), OwnCurve(kEditedTexts)),
+            {{L"Enable", L"1"}, {L"Surround", L"0"}}),
+       {L"SetEqualizer (80 bytes) 4 4 4 8 4 4 4 4 4 10", Flags(0x4), kActivate}, kEdited},
+      {"an edit replaces a stored own curve; Virtual 3D's level is sent",
+       OwnCurve({L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"20"}),
+       Settings(1, 1, kEdited),
+       With(With(Bands(kEditedTexts), OwnCurve(kEditedTexts)),
+            {{L"Enable", L"1"}, {L"Surround", L"1"}}),
+       {L"SetEqualizer (80 bytes) 4 4 4 8 4 4 4 4 4 10", kLevel, Flags(0xC), kActivate}, kEdited},
   };
   for (const Case &c : cases) {
     CAPTURE(c.name);
     FreshDevice();
     StoreHolds(c.before);
     DriverChannel channel;
-    CHECK(StoreAndSendSettings(channel, c.settings) == CHANNEL_OK);
+    CHECK(StoreAndSendSettings(channel, c.settings, c.ownCurve) == CHANNEL_OK);
     CHECK_FALSE(channel.IsOpen());
     CHECK(Lines(StoreNow()) == Lines(c.after));
     CHECK(Received() == Lines(c.requests));
@@ -222,55 +248,6 @@ TEST_CASE("the tray menu's switches always send the surround level, then the fla
   testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath);
 }
 
-namespace {
-
-// "Custom0" to "Custom9" holding these texts.
-StoredValues OwnCurve(const std::vector<std::wstring> &texts) {
-  StoredValues values;
-  for (size_t band = 0; band < texts.size(); ++band)
-    values[L"Custom" + std::to_wstring(band)] = texts[band];
-  return values;
-}
-
-const int32_t kEdited[kBandCount] = {0, 0, 0, 4, 0, 0, 0, 0, 0, 6};
-
-}  // namespace
-
-TEST_CASE("an edit's apply stores the own curve too, and sends what an apply sends") {
-  struct Case {
-    const char *name;
-    StoredValues before;
-    EffectSettings settings;
-    StoredValues after;
-    std::vector<std::wstring> requests;
-  };
-  const std::vector<std::wstring> kEditedTexts = {L"4", L"4", L"4", L"8", L"4",
-                                                  L"4", L"4", L"4", L"4", L"10"};
-  const Case cases[] = {
-      {"Boost Volume on: the bands and the own curve hold the edited values",
-       {}, Settings(1, 0, kEdited),
-       With(With(Bands(kEditedTexts), OwnCurve(kEditedTexts)),
-            {{L"Enable", L"1"}, {L"Surround", L"0"}}),
-       {L"SetEqualizer (80 bytes) 4 4 4 8 4 4 4 4 4 10", Flags(0x4), kActivate}},
-      {"a stored own curve is replaced; Virtual 3D's level is sent",
-       OwnCurve({L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"20"}),
-       Settings(1, 1, kEdited),
-       With(With(Bands(kEditedTexts), OwnCurve(kEditedTexts)),
-            {{L"Enable", L"1"}, {L"Surround", L"1"}}),
-       {L"SetEqualizer (80 bytes) 4 4 4 8 4 4 4 4 4 10", kLevel, Flags(0xC), kActivate}},
-  };
-  for (const Case &c : cases) {
-    CAPTURE(c.name);
-    FreshDevice();
-    StoreHolds(c.before);
-    DriverChannel channel;
-    CHECK(StoreAndSendSettings(channel, c.settings, kEdited) == CHANNEL_OK);
-    CHECK_FALSE(channel.IsOpen());
-    CHECK(Lines(StoreNow()) == Lines(c.after));
-    CHECK(Received() == Lines(c.requests));
-  }
-  testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath);
-}
 
 TEST_CASE("the tray menu's curve switches Boost Volume on, stores the bands and sends them") {
   struct Case {

@@ -1,8 +1,9 @@
 // tests/panel/PanelActionsTest.cpp
-// The four user actions of the real control panel: each click stores the whole
-// state and pushes it to the stand-in driver. For every step of every case the
+// The user actions of the real control panel: each click, and each drag on
+// the graph at its release, stores the whole state (an edit the own curve
+// too) and pushes it to the stand-in driver. For every step of every case the
 // test reads back the registry and the requests the driver received, and the
-// curve the band graph shows.
+// curve the band graph shows; at the end of some, the Boost Volume switch.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <string>
@@ -23,7 +24,7 @@ using namespace testsupport;
 
 namespace {
 
-enum Target { BoostToggle, SurroundToggle, Graph, Preset };
+enum Target { BoostToggle, SurroundToggle, Graph, Preset, GraphDrag };
 
 struct Step {
   Target target;
@@ -31,25 +32,40 @@ struct Step {
   std::vector<std::wstring> changes;   // values the click writes (name=text)
   std::vector<DriverRequest> requests;  // what the driver receives, in order
   std::vector<int> graph;              // the levels the graph then shows; empty: not read
+  std::vector<Point> drag = {};        // for GraphDrag: the press, the moves, the release at the last
+  std::vector<std::wstring> ownCurve = {};  // the own curve's values it writes
 };
 
 struct Case {
   const char *name;
   std::vector<std::wstring> stored;
   std::vector<Step> steps;
+  int boostShown = -1;  // the Boost Volume switch at the end: 1 on, 0 off, -1 not read
 };
 
 const std::vector<int> kDance = {2, 4, 2, 0, 1, 2, 3, 2, 1, 0};
 const std::vector<int> kDanceValues = {6, 8, 6, 4, 5, 6, 7, 6, 5, 4};
 const std::vector<int> kMixedValues = {2, 3, 4, 5, 6, 7, 8, 4, 2, 8};
 const std::vector<int> kMixedLevels = {-2, -1, 0, 1, 2, 3, 4, 0, -2, 4};
+const std::vector<int> kBand3Up = {0, 0, 0, 4, 0, 0, 0, 0, 0, 0};
+const std::vector<int> kBand3UpValues = {4, 4, 4, 8, 4, 4, 4, 4, 4, 4};
+const std::vector<int> kRockTopValues = {10, 6, 5, 4, 3, 3, 4, 5, 6, 7};
+const std::vector<int> kBottomValues = {4, 4, 4, 4, 4, 4, 4, 4, 4, -2};
+const std::vector<int> kBeyondValues = {20, -20, 11, 4, 4, 4, 4, 4, 4, 2147483647};
+
+// "Enable", the ten band values and "Surround" as an apply writes them.
+std::vector<std::wstring> Stored(int enable, const std::vector<int> &values, int surround) {
+  return Join(Join({L"Enable=" + std::to_wstring(enable)}, Bands(values)),
+              {L"Surround=" + std::to_wstring(surround)});
+}
 
 Point Where(const Step &step) {
   switch (step.target) {
     case BoostToggle: return BoostTogglePoint();
     case SurroundToggle: return SurroundTogglePoint();
     case Graph: return GraphPoint();
-    case Preset: break;
+    case Preset:
+    case GraphDrag: break;
   }
   return PresetPoint(step.preset);
 }
@@ -104,9 +120,61 @@ TEST_CASE("every click stores the whole state and pushes it in order") {
        {L"Enable=1", L"Baud3=20"},
        {{Graph, 0, Join(Join({L"Enable=1"}, Bands({4, 4, 4, 20, 4, 4, 4, 4, 4, 4})), {L"Surround=0"}),
          {SetEqualizer({4, 4, 4, 20, 4, 4, 4, 4, 4, 4}), SetEffects(0x4), Activate()}, {}}}},
+      // Drags on the graph apply once, on the release; Custom keeps the edited curve.
+      {"a drag on band 3 from 0 to +4: one apply with that level, the own curve after it",
+       {L"Enable=1"},
+       {{GraphDrag, 0, Stored(1, kBand3UpValues, 0),
+         {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()}, kBand3Up,
+         {BandPoint(3, 0), BandPoint(3, 1), BandPoint(3, 3), BandPoint(3, 4)},
+         OwnCurve(kBand3UpValues)}},
+       1},
+      {"a drag past the top gives +6", Join({L"Enable=1"}, Bands(kRockValues)),
+       {{GraphDrag, 0, Stored(1, kRockTopValues, 0),
+         {SetEqualizer(kRockTopValues), SetEffects(0x4), Activate()},
+         {6, 2, 1, 0, -1, -1, 0, 1, 2, 3}, {BandPoint(0, 3), {BandPoint(0, 3).x, 100}},
+         OwnCurve(kRockTopValues)}},
+       1},
+      {"an edit with Boost Volume off switches it on, with Virtual 3D's level", {L"Surround=1"},
+       {{GraphDrag, 0, Stored(1, kBottomValues, 1),
+         {SetEqualizer(kBottomValues), SetSurroundLevel(), SetEffects(0xC), Activate()},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, -6}, {BandPoint(9, 0), {BandPoint(9, 0).x, 600}},
+         OwnCurve(kBottomValues)}},
+       1},
+      {"a press and release on the graph without a move: the re-send, no own curve",
+       Join({L"Enable=1"}, Bands(kMixedValues)),
+       {{GraphDrag, 0, Stored(1, kMixedValues, 0),
+         {SetEqualizer(kMixedValues), SetEffects(0x4), Activate()}, kMixedLevels,
+         {BandPoint(3, 1)}}},
+       1},
+      {"after an edit, Rock then Custom gives the edited curve back", {L"Enable=1"},
+       {{GraphDrag, 0, Stored(1, kBand3UpValues, 0),
+         {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()}, kBand3Up,
+         {BandPoint(3, 0), BandPoint(3, 4)}, OwnCurve(kBand3UpValues)},
+        {Preset, 2, Stored(1, kRockValues, 0),
+         {SetEqualizer(kRockValues), SetEffects(0x4), Activate()}, kRock},
+        {Preset, 8, Stored(1, kBand3UpValues, 0),
+         {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()}, kBand3Up}},
+       1},
+      {"Custom with no own curve stored gives the flat curve",
+       Join({L"Enable=1"}, Bands(kMixedValues)),
+       {{Preset, 8, Stored(1, kFours, 0), {SetEqualizer(kFours), SetEffects(0x4), Activate()},
+         kFlat}},
+       1},
+      {"Custom with Boost Volume off: the graph shows it, nothing of the bands is sent",
+       OwnCurve(kBand3UpValues),
+       {{Preset, 8, {L"Enable=0", L"Surround=0"}, {SetEffects(0x0), Activate()}, kBand3Up}},
+       0},
+      {"a stored own curve beyond the scale shows at the ends and is sent as stored",
+       Join({L"Enable=1"}, OwnCurve(kBeyondValues)),
+       {{Preset, 8, Stored(1, kBeyondValues, 0),
+         {SetEqualizer(kBeyondValues), SetEffects(0x4), Activate()},
+         {6, -6, 6, 0, 0, 0, 0, 0, 0, 6}}},
+       1},
   };
 
   REQUIRE(standin::Plug() == L"");
+  GdiplusSession gdiplus;
+  REQUIRE(gdiplus.Started());
   for (const Case &c : cases) {
     const std::string name = c.name;
     CAPTURE(name);
@@ -121,19 +189,34 @@ TEST_CASE("every click stores the whole state and pushes it in order") {
       ++number;
       CAPTURE(number);
       REQUIRE(standin::ClearLog() == L"");
-      const Point at = Where(step);
-      Click(panel.Canvas(), at.x, at.y);
+      if (step.target == GraphDrag) {
+        Drag(panel.Canvas(), step.drag);
+      } else {
+        const Point at = Where(step);
+        Click(panel.Canvas(), at.x, at.y);
+      }
 
       const std::vector<DriverRequest> log = WaitForPush();
       CHECK(DescribeRequests(log) == DescribeRequests(step.requests));
       CHECK(log == step.requests);
 
-      written = Join(written, step.changes);
+      written = Join(Join(written, step.changes), step.ownCurve);
       CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(written, {})));
+      CHECK(DescribeStore(ReadOwnCurve()) == DescribeStore(ExpectedOwnCurve(written, {})));
       if (!step.graph.empty()) CHECK(WaitForGraph(panel.Window(), step.graph) == step.graph);
+      // A push is one click's or one drag's: nothing more arrives afterwards.
+      CHECK(ReadRequests().size() == step.requests.size());
     }
-    // A push is one click's: nothing more arrives afterwards.
-    CHECK(ReadRequests().size() == c.steps.back().requests.size());
+    if (c.boostShown >= 0) {
+      // The switch shows its state at the canvas's next tick.
+      int boostShown = -1;
+      CHECK(WaitFor([&] {
+        ScreenCapture capture;
+        return capture.Take(panel.Window()) &&
+               (boostShown = ToggleShown(capture, 30, 40)) == c.boostShown;
+      }, 5000));
+      CHECK(boostShown == c.boostShown);
+    }
     CHECK(panel.Running());
     REQUIRE(panel.Close());
   }
@@ -201,136 +284,6 @@ TEST_CASE("a fast double click is two clicks: two pushes") {
     CHECK(DescribeRequests(log) == DescribeRequests(c.requests));
     CHECK(log == c.requests);
     CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(c.after, {})));
-    CHECK(panel.Running());
-    REQUIRE(panel.Close());
-  }
-}
-
-namespace {
-
-// One drag or click on the panel and what it leaves: the requests of its one
-// push, the values written, the own curve afterwards, the graph's levels.
-struct EditStep {
-  const char *name;
-  std::vector<Point> drag;  // a drag through these points; empty: a click on `preset`
-  int preset;
-  std::vector<std::wstring> changes;
-  std::vector<std::wstring> ownCurve;  // the own curve's values written
-  std::vector<DriverRequest> requests;
-  std::vector<int> graph;
-};
-
-struct EditCase {
-  const char *name;
-  std::vector<std::wstring> stored;
-  std::vector<EditStep> steps;
-  int boostShown;  // the Boost Volume switch at the end: 1 on, 0 off
-};
-
-const std::vector<int> kBand3Up = {0, 0, 0, 4, 0, 0, 0, 0, 0, 0};
-const std::vector<int> kBand3UpValues = {4, 4, 4, 8, 4, 4, 4, 4, 4, 4};
-
-std::vector<std::wstring> Stored(int enable, const std::vector<int> &values, int surround) {
-  return Join(Join({L"Enable=" + std::to_wstring(enable)}, Bands(values)),
-              {L"Surround=" + std::to_wstring(surround)});
-}
-
-}  // namespace
-
-TEST_CASE("a drag on the graph applies once on release; Custom keeps the edited curve") {
-  const std::vector<int> rockTopValues = {10, 6, 5, 4, 3, 3, 4, 5, 6, 7};
-  const std::vector<int> bottomValues = {4, 4, 4, 4, 4, 4, 4, 4, 4, -2};
-  const EditCase cases[] = {
-      {"a drag on band 3 from 0 to +4: one apply with that level, the own curve after it",
-       {L"Enable=1"},
-       {{"the drag", {BandPoint(3, 0), BandPoint(3, 1), BandPoint(3, 3), BandPoint(3, 4)}, 0,
-         Stored(1, kBand3UpValues, 0), OwnCurve(kBand3UpValues),
-         {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()}, kBand3Up}},
-       1},
-      {"a drag past the top gives +6", Join({L"Enable=1"}, Bands(kRockValues)),
-       {{"the drag", {BandPoint(0, 3), {BandPoint(0, 3).x, 100}}, 0, Stored(1, rockTopValues, 0),
-         OwnCurve(rockTopValues), {SetEqualizer(rockTopValues), SetEffects(0x4), Activate()},
-         {6, 2, 1, 0, -1, -1, 0, 1, 2, 3}}},
-       1},
-      {"an edit with Boost Volume off switches it on, with Virtual 3D's level",
-       {L"Surround=1"},
-       {{"the drag", {BandPoint(9, 0), {BandPoint(9, 0).x, 600}}, 0, Stored(1, bottomValues, 1),
-         OwnCurve(bottomValues),
-         {SetEqualizer(bottomValues), SetSurroundLevel(), SetEffects(0xC), Activate()},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, -6}}},
-       1},
-      {"a press and release without a move: the re-send, nothing of the own curve",
-       Join({L"Enable=1"}, Bands(kMixedValues)),
-       {{"the press", {BandPoint(3, 1)}, 0, Stored(1, kMixedValues, 0), {},
-         {SetEqualizer(kMixedValues), SetEffects(0x4), Activate()}, kMixedLevels}},
-       1},
-      {"after an edit, Rock then Custom gives the edited curve back", {L"Enable=1"},
-       {{"the drag", {BandPoint(3, 0), BandPoint(3, 4)}, 0, Stored(1, kBand3UpValues, 0),
-         OwnCurve(kBand3UpValues), {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()},
-         kBand3Up},
-        {"Rock", {}, 2, Stored(1, kRockValues, 0), {},
-         {SetEqualizer(kRockValues), SetEffects(0x4), Activate()}, kRock},
-        {"Custom", {}, 8, Stored(1, kBand3UpValues, 0), {},
-         {SetEqualizer(kBand3UpValues), SetEffects(0x4), Activate()}, kBand3Up}},
-       1},
-      {"Custom with no own curve stored gives the flat curve",
-       Join({L"Enable=1"}, Bands(kMixedValues)),
-       {{"Custom", {}, 8, Stored(1, kFours, 0), {},
-         {SetEqualizer(kFours), SetEffects(0x4), Activate()}, kFlat}},
-       1},
-      {"Custom with Boost Volume off: the graph shows it, nothing of the bands is sent",
-       OwnCurve(kBand3UpValues),
-       {{"Custom", {}, 8, {L"Enable=0", L"Surround=0"}, {}, {SetEffects(0x0), Activate()},
-         kBand3Up}},
-       0},
-      {"a stored own curve beyond the scale shows at the ends and is sent as stored",
-       Join({L"Enable=1"}, OwnCurve({20, -20, 11, 4, 4, 4, 4, 4, 4, 2147483647})),
-       {{"Custom", {}, 8, Stored(1, {20, -20, 11, 4, 4, 4, 4, 4, 4, 2147483647}, 0), {},
-         {SetEqualizer({20, -20, 11, 4, 4, 4, 4, 4, 4, 2147483647}), SetEffects(0x4), Activate()},
-         {6, -6, 6, 0, 0, 0, 0, 0, 0, 6}}},
-       1},
-  };
-
-  REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  for (const EditCase &c : cases) {
-    const std::string name = c.name;
-    CAPTURE(name);
-    ResetStore(c.stored);
-    PanelProcess panel;
-    REQUIRE(panel.Start());
-    REQUIRE(panel.WaitForWindow());
-
-    std::vector<std::wstring> written = c.stored;
-    for (const EditStep &step : c.steps) {
-      const std::string what = step.name;
-      CAPTURE(what);
-      REQUIRE(standin::ClearLog() == L"");
-      if (step.drag.empty()) {
-        const Point at = PresetPoint(step.preset);
-        Click(panel.Canvas(), at.x, at.y);
-      } else {
-        Drag(panel.Canvas(), step.drag);
-      }
-      const std::vector<DriverRequest> log = WaitForPush();
-      CHECK(DescribeRequests(log) == DescribeRequests(step.requests));
-      CHECK(log == step.requests);
-      written = Join(Join(written, step.changes), step.ownCurve);
-      CHECK(DescribeStore(ReadStore()) == DescribeStore(ExpectedStore(written, {})));
-      CHECK(DescribeStore(ReadOwnCurve()) == DescribeStore(ExpectedOwnCurve(written, {})));
-      CHECK(WaitForGraph(panel.Window(), step.graph) == step.graph);
-      // One apply a step: nothing more arrives.
-      CHECK(ReadRequests().size() == step.requests.size());
-    }
-    // The switch shows its state at the canvas's next tick.
-    int boostShown = -1;
-    CHECK(WaitFor([&] {
-      ScreenCapture capture;
-      return capture.Take(panel.Window()) &&
-             (boostShown = ToggleShown(capture, 30, 40)) == c.boostShown;
-    }, 5000));
-    CHECK(boostShown == c.boostShown);
     CHECK(panel.Running());
     REQUIRE(panel.Close());
   }

@@ -175,17 +175,27 @@ constexpr int32_t kGraphBandTop = 220;
 int32_t BandX(int32_t band) { return kGraphLeft + band * 40 + 20; }
 int32_t LevelY(int32_t level) { return kGraphBandTop + (6 - level) * 12 + 6; }
 
-}  // namespace
-
-TEST_CASE("a drag on a band's column sets its level; the release notifies the edit once") {
+// A graph 400 x 220 at (left, top), notifying into `seen`, on a hit list.
+struct DragFixture {
   GdiplusScope gdiplus;
   SkinImagesScope images;
   std::vector<Seen> seen;
-  CAnimEqualizer graph(4100, &RecordLevels, &seen);
-  graph.SetRect(220, 160, 620, 380);
-  graph.SetMode(EQ_MODE_GRAPH);
+  CAnimEqualizer graph{4100, &RecordLevels, &seen};
   CAnimHitList hits;
-  graph.Attach(&hits);
+  DragFixture(int32_t left, int32_t top) {
+    graph.SetRect(left, top, left + 400, top + 220);
+    graph.SetMode(EQ_MODE_GRAPH);
+    graph.Attach(&hits);
+  }
+};
+
+}  // namespace
+
+TEST_CASE("a drag on a band's column sets its level; the release notifies the edit once") {
+  DragFixture f(220, 160);
+  std::vector<Seen> &seen = f.seen;
+  CAnimEqualizer &graph = f.graph;
+  CAnimHitList &hits = f.hits;
   const std::vector<int32_t> flat(kBandCount, 0);
 
   struct Move {
@@ -245,14 +255,10 @@ TEST_CASE("a drag on a band's column sets its level; the release notifies the ed
 }
 
 TEST_CASE("a level beyond the scale shows at the end; a drag on another band keeps it") {
-  GdiplusScope gdiplus;
-  SkinImagesScope images;
-  std::vector<Seen> seen;
-  CAnimEqualizer graph(4100, &RecordLevels, &seen);
-  graph.SetRect(0, 0, 400, 220);
-  graph.SetMode(EQ_MODE_GRAPH);
-  CAnimHitList hits;
-  graph.Attach(&hits);
+  DragFixture f(0, 0);
+  std::vector<Seen> &seen = f.seen;
+  CAnimEqualizer &graph = f.graph;
+  CAnimHitList &hits = f.hits;
   const int32_t stored[kBandCount] = {16, -20, 0, 0, 0, 0, 0, 0, 0, 0};
   const int32_t ends[kBandCount] = {6, -6, 0, 0, 0, 0, 0, 0, 0, 0};
   graph.SetBands(stored);
