@@ -4,7 +4,10 @@
 #include <doctest/doctest.h>
 #include <string>
 #include "resources/tray/TrayResourceIds.h"
+#include "tests/support/PrefixLanguage.h"
 #include "tray/TrayMenu.h"
+
+using testsupport::kPrefixLanguage;
 
 namespace {
 std::wstring Text(HMENU menu, UINT id) {
@@ -15,7 +18,8 @@ std::wstring Text(HMENU menu, UINT id) {
 }  // namespace
 
 TEST_CASE("the menu shows the labels of the system's language") {
-  const bool traditional = GetSystemDefaultLangID() == 0x0404;
+  REQUIRE(GetSystemDefaultLangID() == kPrefixLanguage.systemLanguage);
+  const bool traditional = kPrefixLanguage.picked == UiLanguage::TraditionalChinese;
   MESSAGE("system language " << GetSystemDefaultLangID());
   TrayMenu tray;
   HMENU menu = tray.LoadedMenu().Handle();
