@@ -7,8 +7,6 @@
 #include "tests/support/PrefixLanguage.h"
 #include "tray/TrayMenu.h"
 
-using testsupport::kPrefixLanguage;
-
 namespace {
 std::wstring Text(HMENU menu, UINT id) {
   wchar_t text[128] = {};
@@ -18,8 +16,9 @@ std::wstring Text(HMENU menu, UINT id) {
 }  // namespace
 
 TEST_CASE("the menu shows the labels of the system's language") {
-  REQUIRE(GetSystemDefaultLangID() == kPrefixLanguage.systemLanguage);
-  const bool traditional = kPrefixLanguage.picked == UiLanguage::TraditionalChinese;
+  const testsupport::PrefixLanguage &language = testsupport::kPrefixLanguage;
+  REQUIRE(GetSystemDefaultLangID() == language.systemLanguage);
+  const bool traditional = language.picked == UiLanguage::TraditionalChinese;
   MESSAGE("system language " << GetSystemDefaultLangID());
   TrayMenu tray;
   HMENU menu = tray.LoadedMenu().Handle();
