@@ -1,6 +1,7 @@
 // panel/HighContrastFrame.cpp
 #include "panel/HighContrastFrame.h"
 #include "panel/AccessLabels.h"
+#include "skin/BitmapPixels.h"
 #include "skin/EqualizerGeometry.h"
 #include "skin/GdipOwner.h"
 #include "skin/SkinFont.h"
@@ -19,6 +20,37 @@ constexpr float kGraphPoints = 8.0f;
 constexpr int32_t kMarkInset = 4;
 // The bar image's height the skin's geometry is measured with.
 constexpr int32_t kBarImageHeight = 160;
+
+// How far apart two colours are, channel by channel.
+int32_t Distance(uint32_t a, uint32_t b) {
+  int32_t sum = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t d = static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF);
+    sum += d < 0 ? -d : d;
+  }
+  return sum;
+}
+
+// GDI+ may smooth text whatever its rendering hint says (Wine's does): every
+// pixel becomes the nearest of the three colours, which leaves the text's
+// shapes aliased.
+void KeepToColours(Gdiplus::GpBitmap *frame, int32_t width, int32_t height,
+                   const HighContrastColours &colours) {
+  BitmapPixels pixels(frame, 0, 0, width, height);
+  if (!pixels.Locked()) return;
+  const uint32_t palette[3] = {colours.window, colours.text, colours.highlight};
+  for (int32_t y = 0; y < height; ++y) {
+    uint32_t *row = pixels.Row(y);
+    for (int32_t x = 0; x < width; ++x) {
+      const uint32_t p = row[x];
+      if (p == palette[0] || p == palette[1] || p == palette[2]) continue;
+      uint32_t best = palette[0];
+      for (const uint32_t c : palette)
+        if (Distance(p, c) < Distance(p, best)) best = c;
+      row[x] = best;
+    }
+  }
+}
 
 uint32_t Opaque(COLORREF colour) {
   return 0xFF000000u | (static_cast<uint32_t>(GetRValue(colour)) << 16) |
@@ -132,8 +164,10 @@ void DrawGraph(const Painter &paint, const CAnimEqualizer &graph) {
     const wchar_t *label = GraphBandLabel(i);
     if (label != nullptr)
       paint.Text(label, kListFace, kGraphPoints, Gdiplus::FontStyleRegular,
-                 At(x - mm.colW + 2, top + mm.H - 16));
+                 At(x, top + mm.H - 16));
   }
+  const LONG zeroY = top + mm.yoff + mm.B / 2 - 1;
+  paint.Line(left, zeroY, left + mm.W - 1, zeroY);
   for (int32_t j = 0; j < kScaleLines; ++j) {
     const LONG y = top + (j + 1) * mm.rowH + mm.yoff;
     paint.Line(left, y, left + mm.W - 1, y);
@@ -179,4 +213,6 @@ void DrawHighContrastFrame(Gdiplus::GpBitmap *frame, int32_t width, int32_t heig
   }
   DrawPresetList(paint, list);
   DrawCaption(paint, widgets.equalizerLabel);
+  graphics.Reset();
+  KeepToColours(frame, width, height, colours);
 }
