@@ -38,23 +38,6 @@ bool EndsWithoutMessage(PanelProcess &process, DWORD milliseconds, bool &sawMess
       milliseconds);
 }
 
-// Waits until another program opens the device, as the panel's device check
-// does once a second; every read opens it once itself.
-bool WaitForAnotherOpen(DWORD milliseconds) {
-  unsigned last = 0;
-  bool first = true;
-  return WaitFor(
-      [&] {
-        StandinSettings settings;
-        if (standin::ReadSettings(settings) != L"") return false;
-        const bool another = !first && settings.openings > last + 1;
-        first = false;
-        last = settings.openings;
-        return another;
-      },
-      milliseconds, 1);
-}
-
 // The control that has the keyboard focus in the panel's thread, else the canvas.
 HWND GetFocusedOrCanvas(const PanelProcess &panel) {
   GUITHREADINFO info = {};
