@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "DialogInProcess.h"
 #include "PanelInput.h"
 #include "PanelStore.h"
 #include "StandinClient.h"
@@ -47,6 +48,8 @@
 #define PANEL_WIDEN(text) L##text
 #define PANEL_WIDE(text) PANEL_WIDEN(text)
 #define PANEL_FRAMES_SKIN_W PANEL_WIDE(PANEL_FRAMES_SKIN)
+
+using namespace panel_test;
 
 namespace {
 
@@ -217,51 +220,6 @@ struct Run {
 };
 
 Run *theRun = nullptr;
-
-CAnimItem *Widget(CAnimCtrl *canvas, int32_t id) {
-  for (CAnimItem *item : canvas->Items())
-    if (item->GetId() == id) return item;
-  return nullptr;
-}
-
-// The canvas object bound to the dialog's control, or null.
-CAnimCtrl *CanvasOf(HWND canvasWindow) {
-  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
-      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
-  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) return nullptr;
-  return static_cast<CAnimCtrl *>(bound);
-}
-
-// The dialog's modal loop, with `steps` run from it once, after the first
-// paint and before the device check's first tick.
-void RunModal(ControlPanelDialog &dialog, TIMERPROC steps) {
-  const UINT_PTR timer = SetTimer(nullptr, 0, 300, steps);
-  dialog.DoModal();
-  KillTimer(nullptr, timer);  // the steps never ran
-}
-
-void Press(HWND canvas, panel_test::Point at) {
-  const LPARAM where = MAKELPARAM(at.x, at.y);
-  SendMessageW(canvas, WM_MOUSEMOVE, 0, where);
-  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, where);
-  SendMessageW(canvas, WM_LBUTTONUP, 0, where);
-}
-
-// The canvas object bound to the dialog's control 1000, its window and its
-// client size; null, with the dialog ended, when there is none.
-CAnimCtrl *BoundCanvas(ControlPanelDialog &dialog, HWND &canvasWindow, int &w, int &h) {
-  canvasWindow = GetDlgItem(dialog.Handle(), IDC_CANVAS);
-  CAnimCtrl *canvas = CanvasOf(canvasWindow);
-  if (canvas == nullptr) {
-    dialog.EndDialog(IDOK);
-    return nullptr;
-  }
-  RECT client;
-  GetClientRect(canvasWindow, &client);
-  w = client.right;
-  h = client.bottom;
-  return canvas;
-}
 
 // Wine 8 never reports UISF_HIDEFOCUS (WM_QUERYUISTATE gives 0 whatever is
 // set): this procedure over the canvas's stands in for a window that hides
