@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <cstdint>
 #include <string>
+#include "core/EqPreset.h"
 #include "panel/CanvasFocus.h"
 #include "skin/CAnimCtrl.h"
 #include "skin/CAnimEqualizer.h"
@@ -17,7 +18,7 @@
 constexpr LONG kTargetBoost = 1;
 constexpr LONG kTargetSurround = 2;
 constexpr LONG kTargetFirstPreset = 3;
-constexpr LONG kTargetPresets = 8;
+constexpr LONG kTargetPresets = kPresetCount;
 constexpr LONG kTargetGraph = kTargetFirstPreset + kTargetPresets;  // 11
 constexpr LONG kTargetCount = kTargetGraph;
 

@@ -18,7 +18,10 @@ CAnimCtrl *CanvasOf(HWND canvasWindow) {
 }
 
 void RunModal(ControlPanelDialog &dialog, TIMERPROC steps) {
-  const UINT_PTR timer = SetTimer(nullptr, 0, 300, steps);
+  // After the canvas's first tick, which shows the window, and well before
+  // the device check.
+  const UINT_PTR timer =
+      SetTimer(nullptr, 0, CAnimCtrl::kAnimationPeriodMs + CAnimCtrl::kAnimationPeriodMs / 2, steps);
   dialog.DoModal();
   KillTimer(nullptr, timer);  // the steps never ran
 }

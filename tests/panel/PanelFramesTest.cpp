@@ -28,6 +28,7 @@
 #include "PanelInput.h"
 #include "PanelStore.h"
 #include "StandinClient.h"
+#include "core/EqPreset.h"
 #include "tests/support/DriverRequests.h"
 #include "panel/ControlPanelDialog.h"
 #include "panel/HighContrastFrame.h"
@@ -77,9 +78,9 @@ std::vector<Step> ClickEverything() {
       {"Boost Volume switched back", kBoost, 0, 0},
       {"Virtual 3D switched back", kSurround, 0, 0},
   };
-  static const char *const kPresetSteps[8] = {"preset 0", "preset 1", "preset 2", "preset 3",
-                                              "preset 4", "preset 5", "preset 6", "preset 7"};
-  for (int p = 0; p < 8; ++p) steps.push_back({kPresetSteps[p], kPreset, p, p % 2});
+  static const char *const kPresetSteps[kPresetCount] = {
+      "preset 0", "preset 1", "preset 2", "preset 3", "preset 4", "preset 5", "preset 6", "preset 7"};
+  for (int p = 0; p < kPresetCount; ++p) steps.push_back({kPresetSteps[p], kPreset, p, p % 2});
   steps.push_back({"the graph", kGraph, 0, 0});
   return steps;
 }
@@ -446,9 +447,7 @@ TEST_CASE("after a change of the system's look every widget draws once, as drawi
     ControlPanelDialog dialog;
     run.dialog = &dialog;
     theLookRun = &run;
-    UINT_PTR timer = SetTimer(nullptr, 0, 300, RunLookChanges);
-    dialog.DoModal();
-    if (!run.ran) KillTimer(nullptr, timer);
+    RunModal(dialog, RunLookChanges);
     theLookRun = nullptr;
   }
   DestroySkinImages();
