@@ -86,7 +86,7 @@ void PanelAccessibility::ReleaseAccessible() {
 // A cue that may show or move asks for a paint; while the window hides focus
 // cues the canvas paints only at its own ticks.
 void PanelAccessibility::RepaintCue() {
-  if (!uiStateKnown_ || !hideFocus_ || highContrast_) widgets_.canvas->Invalidate();
+  if (!uiStateKnown_ || !hideFocus_) widgets_.canvas->Invalidate();
 }
 
 LONG PanelAccessibility::FocusedTarget() const {
@@ -285,8 +285,11 @@ bool PanelAccessibility::DrawsOwnFrame() {
 // canvas has the focus and the window shows focus cues.
 void PanelAccessibility::PaintOverFrame(Gdiplus::GpBitmap *frame, int32_t width,
                                         int32_t height) {
-  const HighContrastColours colours = SystemHighContrastColours();
-  if (highContrast_) DrawHighContrastFrame(frame, width, height, widgets_, colours);
+  HighContrastColours colours = {0xFFFFFFFF, 0xFF000000, 0};  // the cue on the skin
+  if (highContrast_) {
+    colours = SystemHighContrastColours();
+    DrawHighContrastFrame(frame, width, height, widgets_, colours);
+  }
   if (!hasFocus_) return;
   if (!uiStateKnown_) {
     const LRESULT state = SendMessageW(Canvas(), WM_QUERYUISTATE, 0, 0);
@@ -294,9 +297,8 @@ void PanelAccessibility::PaintOverFrame(Gdiplus::GpBitmap *frame, int32_t width,
     uiStateKnown_ = true;
   }
   if (hideFocus_) return;
-  const RECT r = TargetRect(widgets_, TargetOf(focus_));
-  if (highContrast_)
-    DrawFocusCue(frame, width, height, r, focusBorder_, colours.text, colours.window);
-  else
-    DrawFocusCue(frame, width, height, r, focusBorder_, 0xFF000000, 0xFFFFFFFF);
+  // Black dots on white on the skin (seen on the dark side panel and on the
+  // light preset list alike); the text colour on the window's in high contrast.
+  DrawFocusCue(frame, width, height, TargetRect(widgets_, TargetOf(focus_)), focusBorder_,
+               colours.text, colours.window);
 }
