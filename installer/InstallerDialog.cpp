@@ -4,12 +4,13 @@
 #include <commctrl.h>
 #include "framework/MessageBoxes.h"
 #include "framework/Module.h"
-#include "installer/DriverInstall.h"
-#include "installer/PackageExtractor.h"
-#include "installer/PackageRemoval.h"
-#include "installer/SetupEnum.h"
-#include "installer/SetupVisitor.h"
-#include "installer/StartupEntry.h"
+#include "installer/setup/DriverInstall.h"
+#include "installer/files/PackageExtractor.h"
+#include "installer/files/ProgramFilesRemoval.h"
+#include "installer/setup/DriverRemoval.h"
+#include "installer/setup/SetupEnum.h"
+#include "installer/setup/SetupVisitor.h"
+#include "installer/files/StartupEntry.h"
 #include "resources/installer/InstallerResourceIds.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "framework/SubclassedControl.h"
 #include "installer/InstallerEnvironment.h"
 #include "installer/InstallerMessages.h"
-#include "installer/PackageLayout.h"
-#include "installer/SetupHost.h"
+#include "installer/files/PackageLayout.h"
+#include "installer/setup/SetupHost.h"
 
 // The four check steps: at once, then every 500 ms.
 constexpr UINT_PTR CheckTimer = 290;

@@ -4,7 +4,7 @@
 // check. The program uses the system's own answers; tests give others.
 #pragma once
 #include "core/UiLanguage.h"
-#include "installer/SystemInfo.h"
+#include "installer/system/SystemInfo.h"
 
 struct InstallerEnvironment {
   UiLanguage language;

@@ -4,10 +4,10 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "installer/CommandLine.h"
-#include "installer/ExitCodes.h"
-#include "installer/InstallLog.h"
-#include "installer/UninstallEntry.h"
+#include "installer/deployment/CommandLine.h"
+#include "installer/deployment/ExitCodes.h"
+#include "installer/deployment/InstallLog.h"
+#include "installer/deployment/UninstallEntry.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 

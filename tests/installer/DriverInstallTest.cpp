@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <string>
 #include "InfStore.h"
-#include "installer/DriverInstall.h"
+#include "installer/setup/DriverInstall.h"
 #include "tests/support/FileBytes.h"
 
 using testsupport::FileExists;

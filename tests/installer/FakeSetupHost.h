@@ -3,7 +3,7 @@
 // log, the progress steps and the flags.
 #pragma once
 #include <string>
-#include "installer/SetupHost.h"
+#include "installer/setup/SetupHost.h"
 
 class FakeSetupHost : public SetupHost {
  public:

@@ -10,7 +10,7 @@
 #include "InstallerRun.h"
 #include "StandinClient.h"
 #include "core/KernelHandle.h"
-#include "installer/UninstallEntry.h"
+#include "installer/deployment/UninstallEntry.h"
 #include "tests/support/ProcessSnapshot.h"
 #include "tests/support/RegistryValues.h"
 #include "tests/support/ResourceBytes.h"

@@ -8,8 +8,8 @@
 
 #include "Probe.h"
 #include "SystemTestSupport.h"
-#include "installer/PackageExtractor.h"
-#include "installer/PackageLayout.h"
+#include "installer/files/PackageExtractor.h"
+#include "installer/files/PackageLayout.h"
 #include "tests/support/DataFileModule.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProgramFolder.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SystemTestSupport.h"
-#include "installer/PackageLayout.h"
+#include "installer/files/PackageLayout.h"
 #include "tests/support/FileBytes.h"
 
 using testsupport::WriteFileBytes;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "SystemTestSupport.h"
-#include "installer/ImageFileCheck.h"
-#include "installer/PackageLayout.h"
+#include "installer/files/ImageFileCheck.h"
+#include "installer/files/PackageLayout.h"
 #include "tests/support/DataFileModule.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProgramFolder.h"

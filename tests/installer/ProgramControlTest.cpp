@@ -7,7 +7,7 @@
 
 #include "Probe.h"
 #include "SystemTestSupport.h"
-#include "installer/ProgramControl.h"
+#include "installer/files/ProgramControl.h"
 
 using testsupport::Process;
 

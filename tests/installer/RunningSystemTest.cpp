@@ -8,8 +8,8 @@
 #include <string>
 
 #include "SystemTestSupport.h"
-#include "installer/PackageLayout.h"
-#include "installer/SystemInfo.h"
+#include "installer/files/PackageLayout.h"
+#include "installer/system/SystemInfo.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ResourceBytes.h"

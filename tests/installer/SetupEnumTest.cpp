@@ -7,9 +7,9 @@
 #include "FakeSetupHost.h"
 #include "InfStore.h"
 #include "StandinClient.h"
-#include "installer/ItemProperty.h"
-#include "installer/SetupEnum.h"
-#include "installer/SetupVisitor.h"
+#include "installer/setup/ItemProperty.h"
+#include "installer/setup/SetupEnum.h"
+#include "installer/setup/SetupVisitor.h"
 #include "tests/support/FileBytes.h"
 
 using testsupport::FileExists;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 #include "core/TextConversion.h"
-#include "installer/AnsiText.h"
-#include "installer/PackageRemoval.h"
-#include "installer/SetupMatch.h"
+#include "installer/system/AnsiText.h"
+#include "installer/setup/DriverRemoval.h"
+#include "installer/setup/SetupMatch.h"
 
 TEST_CASE("a device matches when its instance id holds a supported hardware id") {
   struct Case { const wchar_t *instanceId; bool supported; };

@@ -10,8 +10,8 @@
 
 #include "Probe.h"
 #include "SystemTestSupport.h"
-#include "installer/PackageLayout.h"
-#include "installer/StartupEntry.h"
+#include "installer/files/PackageLayout.h"
+#include "installer/files/StartupEntry.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/RegistryValues.h"
 #include "tests/support/RunKey.h"

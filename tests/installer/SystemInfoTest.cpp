@@ -6,8 +6,8 @@
 #include <string>
 
 #include "SystemTestSupport.h"
-#include "installer/SystemFolders.h"
-#include "installer/SystemInfo.h"
+#include "installer/system/SystemFolders.h"
+#include "installer/system/SystemInfo.h"
 #include "tests/support/ProgramFolder.h"
 
 using testsupport::ThisProgramFolder;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/KernelHandle.h"
-#include "installer/StatusLog.h"
+#include "installer/system/StatusLog.h"
 
 // Records every appended text and counts the pumps.
 class RecordingLog : public InstallerLog {

@@ -8,7 +8,7 @@ target_include_directories(installer_system_test_support PUBLIC "${CMAKE_CURRENT
                            "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(installer_system_test_support PRIVATE
                            VOCARO_PACKAGE_STAGE="${VOCARO_PACKAGE_STAGE}")
-target_link_libraries(installer_system_test_support PUBLIC vocaro_installer_system
+target_link_libraries(installer_system_test_support PUBLIC vocaro_installer_files
                       vocaro_test_support)
 
 set(package_libraries VocaroRes2000XP VocaroResVista7x86 VocaroResVista7x64)

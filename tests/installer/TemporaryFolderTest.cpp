@@ -13,8 +13,8 @@
 #include "SystemTestSupport.h"
 #include "WideText.h"
 #include "core/KernelHandle.h"
-#include "installer/OwnerOnlySecurity.h"
-#include "installer/TemporaryFolder.h"
+#include "installer/files/OwnerOnlySecurity.h"
+#include "installer/files/TemporaryFolder.h"
 #include "tests/support/FileBytes.h"
 
 using testsupport::FileExists;

@@ -6,9 +6,8 @@
 // locations, navigation, hit testing, default actions and the graph's
 // value; the default actions push and store as clicks do, and the changes
 // are announced as window events, the focus at open among them.
-// Built again for the Traditional Chinese prefix, where the names and the
-// action names are the Chinese labels, and run in the Simplified Chinese
-// prefix, whose language 0x0804 gives the English ones.
+// Built again for each language prefix, where the names and the action
+// names are the labels of the language the programs pick there.
 #include <doctest/doctest.h>
 #include <oleacc.h>
 #include <windows.h>
@@ -28,6 +27,7 @@
 #include "tests/support/DriverRequests.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/Poll.h"
+#include "tests/support/PrefixLanguage.h"
 
 using namespace panel_test;
 using namespace testsupport;
@@ -44,18 +44,20 @@ struct Words {
   const wchar_t *band;
 };
 
-#if defined(PANEL_EXPECT_TRADITIONAL_CHINESE)
-const UiLanguage kLanguage = UiLanguage::TraditionalChinese;
-const Words kWords = {L"\u97F3\u91CF\u52A0\u5F37", L"\u7B49\u5316\u5668\u66F2\u7DDA",
-                      L"\u52FE\u9078", L"\u53D6\u6D88\u52FE\u9078", L"\u6309\u4E00\u4E0B",
-                      L"\u983B\u6BB5"};
-#else
-// English, in the Simplified Chinese prefix too: its system language 0x0804
-// (Chinese, PRC) selects English.
-const UiLanguage kLanguage = UiLanguage::English;
-const Words kWords = {L"Boost Volume", L"Equalizer curve", L"Check", L"Uncheck", L"Click",
-                      L"Band"};
-#endif
+const Words kEnglishWords = {L"Boost Volume", L"Equalizer curve", L"Check", L"Uncheck",
+                             L"Click", L"Band"};
+const Words kTraditionalChineseWords = {
+    L"\u97F3\u91CF\u52A0\u5F37", L"\u7B49\u5316\u5668\u66F2\u7DDA", L"\u52FE\u9078",
+    L"\u53D6\u6D88\u52FE\u9078", L"\u6309\u4E00\u4E0B",           L"\u983B\u6BB5"};
+const Words kSimplifiedChineseWords = {
+    L"\u97F3\u91CF\u52A0\u5F3A", L"\u7B49\u5316\u5668\u66F2\u7EBF", L"\u52FE\u9009",
+    L"\u53D6\u6D88\u52FE\u9009", L"\u5355\u51FB",                 L"\u9891\u6BB5"};
+
+// The language the prefix's row says the programs pick there.
+const UiLanguage kLanguage = testsupport::kPrefixLanguage.picked;
+const Words &kWords = ForUiLanguage<const Words &>(kLanguage, kEnglishWords,
+                                                   kTraditionalChineseWords,
+                                                   kSimplifiedChineseWords);
 
 // The canvas's children and the group's, by child id.
 constexpr long kBoostChild = 1, kSurroundChild = 2, kPresetsChild = 3, kGraphChild = 4;

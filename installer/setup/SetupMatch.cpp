@@ -1,0 +1,24 @@
+// installer/setup/SetupMatch.cpp
+#include "installer/setup/SetupMatch.h"
+
+#include <cwchar>
+
+const wchar_t *const kSupportedHardwareIds[2] = {
+    L"USB\\VID_5A17&PID_0B52&MI_00",
+    L"USB\\VID_5A17&PID_0B41&MI_00",
+};
+
+bool IsSupportedDevice(const wchar_t *instanceId) {
+  if (!instanceId) return false;
+  for (const wchar_t *id : kSupportedHardwareIds)
+    if (wcsstr(instanceId, id)) return true;
+  return false;
+}
+
+bool IsPackageProvider(const wchar_t *provider) {
+  return provider && wcsstr(provider, L"orvan") != nullptr;
+}
+
+bool IsPackageClass(const wchar_t *infClass) {
+  return infClass && wcscmp(infClass, L"MEDIA") == 0;
+}
