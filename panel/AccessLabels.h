@@ -18,8 +18,8 @@ enum AccessLabelId : int {
 };
 constexpr int kAccessLabelCount = 7;
 
-// One language's 8-bit texts, indexed by AccessLabelId.
-const char *const *AccessLabelTexts(UiLanguage language);
+// The label's 8-bit text in `language`; empty for an unknown id.
+const char *AccessLabelText(AccessLabelId id, UiLanguage language);
 
 // The label in `language`, converted as the label table converts (ToWide,
 // the system's ANSI code page); empty when the conversion fails.

@@ -68,47 +68,83 @@ RECT OnScreen(HWND canvas, RECT r) {
   return r;
 }
 
-IAccessible *Answer::Object() {
-  if (object_ != nullptr) return object_;
-  if (result != S_OK || variant.vt != VT_DISPATCH || variant.pdispVal == nullptr) return nullptr;
-  if (FAILED(variant.pdispVal->QueryInterface(IID_IAccessible,
-                                              reinterpret_cast<void **>(&object_))))
-    object_ = nullptr;
-  // The answer keeps its own reference in `variant`; this one goes with it.
-  if (object_ != nullptr) object_->Release();
-  return object_;
+namespace {
+
+// What `variant` (as `result` came with it) led to; the variant is cleared.
+Led LedFrom(HRESULT result, VARIANT &variant) {
+  Led led;
+  led.result = result;
+  if (result == S_OK && variant.vt == VT_I4) led.id = variant.lVal;
+  if (result == S_OK && variant.vt == VT_DISPATCH && variant.pdispVal != nullptr) {
+    IAccessible *object = nullptr;
+    if (SUCCEEDED(variant.pdispVal->QueryInterface(IID_IAccessible,
+                                                   reinterpret_cast<void **>(&object)))) {
+      led.role = Role(object, CHILDID_SELF);
+      object->Release();
+    }
+  }
+  VariantClear(&variant);
+  return led;
 }
 
-void Focus(IAccessible *object, Answer &answer) { answer.result = object->get_accFocus(&answer.variant); }
+}  // namespace
 
-void Navigate(IAccessible *object, long direction, long from, Answer &answer) {
-  answer.result = object->accNavigate(direction, ChildId(from), &answer.variant);
+Led Focus(IAccessible *object) {
+  VARIANT v;
+  VariantInit(&v);
+  const HRESULT result = object->get_accFocus(&v);
+  return LedFrom(result, v);
 }
 
-void HitTest(IAccessible *object, long x, long y, Answer &answer) {
-  answer.result = object->accHitTest(x, y, &answer.variant);
+Led Navigate(IAccessible *object, long direction, long from) {
+  VARIANT v;
+  VariantInit(&v);
+  const HRESULT result = object->accNavigate(direction, ChildId(from), &v);
+  return LedFrom(result, v);
 }
 
-IAccessible *ChildObject(IAccessible *object, long id, HRESULT &result) {
+Led HitTest(IAccessible *object, long x, long y) {
+  VARIANT v;
+  VariantInit(&v);
+  const HRESULT result = object->accHitTest(x, y, &v);
+  return LedFrom(result, v);
+}
+
+namespace {
+
+// The object behind `dispatch` (released here), or empty.
+AccessiblePtr FromDispatch(IDispatch *dispatch) {
+  IAccessible *object = nullptr;
+  if (dispatch == nullptr) return AccessiblePtr();
+  if (FAILED(dispatch->QueryInterface(IID_IAccessible, reinterpret_cast<void **>(&object))))
+    object = nullptr;
+  dispatch->Release();
+  return AccessiblePtr(object);
+}
+
+// The objects are marshalled from the panel's process through COM.
+const HRESULT theCom = CoInitialize(nullptr);
+
+}  // namespace
+
+AccessiblePtr CanvasObject(HWND canvas, HRESULT &result) {
+  IAccessible *object = nullptr;
+  result = FAILED(theCom) ? theCom
+                          : AccessibleObjectFromWindow(canvas, static_cast<DWORD>(OBJID_CLIENT),
+                                                       IID_IAccessible,
+                                                       reinterpret_cast<void **>(&object));
+  return AccessiblePtr(result == S_OK ? object : nullptr);
+}
+
+AccessiblePtr ChildObject(IAccessible *object, long id, HRESULT &result) {
   IDispatch *dispatch = nullptr;
   result = object->get_accChild(ChildId(id), &dispatch);
-  if (result != S_OK || dispatch == nullptr) return nullptr;
-  IAccessible *child = nullptr;
-  if (FAILED(dispatch->QueryInterface(IID_IAccessible, reinterpret_cast<void **>(&child))))
-    child = nullptr;
-  dispatch->Release();
-  return child;
+  return FromDispatch(result == S_OK ? dispatch : nullptr);
 }
 
-Reader::Reader(HWND canvas) {
-  com_ = SUCCEEDED(CoInitialize(nullptr));
-  result = AccessibleObjectFromWindow(canvas, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                      reinterpret_cast<void **>(&object));
-}
-
-Reader::~Reader() {
-  if (object != nullptr) object->Release();
-  if (com_) CoUninitialize();
+AccessiblePtr ParentObject(IAccessible *object) {
+  IDispatch *dispatch = nullptr;
+  return FromDispatch(object->get_accParent(&dispatch) == S_OK ? dispatch : nullptr);
 }
 
 }  // namespace panel_test

@@ -1,6 +1,8 @@
 // tests/panel/DialogInProcess.cpp
 #include "DialogInProcess.h"
 #include "resources/panel/PanelResourceIds.h"
+#include "skin/GdiplusSession.h"
+#include "skin/SkinImageStore.h"
 
 namespace panel_test {
 
@@ -17,13 +19,54 @@ CAnimCtrl *CanvasOf(HWND canvasWindow) {
   return static_cast<CAnimCtrl *>(bound);
 }
 
-void RunModal(ControlPanelDialog &dialog, TIMERPROC steps) {
-  // After the canvas's first tick, which shows the window, and well before
-  // the device check.
-  const UINT_PTR timer =
-      SetTimer(nullptr, 0, CAnimCtrl::kAnimationPeriodMs + CAnimCtrl::kAnimationPeriodMs / 2, steps);
-  dialog.DoModal();
-  KillTimer(nullptr, timer);  // the steps never ran
+namespace {
+
+struct Modal {
+  ControlPanelDialog *dialog;
+  DialogSteps steps;
+  void *context;
+  bool ran;
+};
+Modal *theModal = nullptr;
+
+void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  Modal *modal = theModal;
+  if (modal == nullptr) return;
+  HWND canvasWindow = GetDlgItem(modal->dialog->Handle(), IDC_CANVAS);
+  CAnimCtrl *canvas = CanvasOf(canvasWindow);
+  if (canvas != nullptr) {
+    RECT client;
+    GetClientRect(canvasWindow, &client);
+    modal->steps(canvas, canvasWindow, client.right, client.bottom, modal->context);
+    modal->ran = true;
+  }
+  modal->dialog->EndDialog(IDOK);
+}
+
+}  // namespace
+
+bool RunPanelDialog(const AccessSystem &system, DialogSteps steps, void *context) {
+  GdiplusSession gdiplus;
+  if (!gdiplus.Started()) return false;
+  CreateSkinImages();
+  bool ran = false;
+  {
+    ControlPanelDialog dialog(system);
+    Modal modal = {&dialog, steps, context, false};
+    theModal = &modal;
+    // After the canvas's first tick, which shows the window, and well before
+    // the device check.
+    const UINT_PTR timer =
+        SetTimer(nullptr, 0, CAnimCtrl::kAnimationPeriodMs + CAnimCtrl::kAnimationPeriodMs / 2,
+                 RunSteps);
+    dialog.DoModal();
+    KillTimer(nullptr, timer);  // the steps never ran
+    theModal = nullptr;
+    ran = modal.ran;
+  }
+  DestroySkinImages();
+  return ran;
 }
 
 void Press(HWND canvas, Point at) {
@@ -31,20 +74,6 @@ void Press(HWND canvas, Point at) {
   SendMessageW(canvas, WM_MOUSEMOVE, 0, where);
   SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, where);
   SendMessageW(canvas, WM_LBUTTONUP, 0, where);
-}
-
-CAnimCtrl *BoundCanvas(ControlPanelDialog &dialog, HWND &canvasWindow, int &w, int &h) {
-  canvasWindow = GetDlgItem(dialog.Handle(), IDC_CANVAS);
-  CAnimCtrl *canvas = CanvasOf(canvasWindow);
-  if (canvas == nullptr) {
-    dialog.EndDialog(IDOK);
-    return nullptr;
-  }
-  RECT client;
-  GetClientRect(canvasWindow, &client);
-  w = client.right;
-  h = client.bottom;
-  return canvas;
 }
 
 }  // namespace panel_test

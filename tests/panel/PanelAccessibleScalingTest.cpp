@@ -16,8 +16,6 @@
 #include "StandinClient.h"
 #include "panel/AccessibleTree.h"
 #include "panel/WidgetIds.h"
-#include "skin/GdiplusSession.h"
-#include "skin/SkinImageStore.h"
 #include "tests/support/DriverRequests.h"
 #include "tests/support/Poll.h"
 
@@ -52,12 +50,9 @@ constexpr long kBoostChild = 1, kPresetsChild = 3, kGraphChild = 4;
 
 // What the steps found.
 struct ScalingRun {
-  ControlPanelDialog *dialog;
-  bool ran = false;
   bool objects = false;
   std::vector<std::string> wrong;  // a line for each finding that was not as expected
 };
-ScalingRun *theRun = nullptr;
 
 void Expect(ScalingRun &run, bool ok, const std::string &what) {
   if (!ok) run.wrong.push_back(what);
@@ -69,20 +64,16 @@ void Pump() {
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
 }
 
-void CALLBACK RunScalingSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  ScalingRun *run = theRun;
-  if (run == nullptr) return;
-  HWND window = nullptr;
-  int w = 0, h = 0;
-  CAnimCtrl *canvasControl = BoundCanvas(*run->dialog, window, w, h);
-  if (canvasControl == nullptr) return;
+void RunScalingSteps(CAnimCtrl *canvasControl, HWND window, int w, int h, void *context) {
+  auto *run = static_cast<ScalingRun *>(context);
   auto *list = static_cast<CAnimEqualizer *>(Widget(canvasControl, IDW_PRESET_LIST));
   {
-    Reader reader(window);
     HRESULT result = S_OK;
-    IAccessible *canvas = reader.object;
-    IAccessible *presets = canvas != nullptr ? ChildObject(canvas, kPresetsChild, result) : nullptr;
+    const AccessiblePtr canvasObject = CanvasObject(window, result);
+    IAccessible *canvas = canvasObject.get();
+    const AccessiblePtr presetsObject =
+        canvas != nullptr ? ChildObject(canvas, kPresetsChild, result) : AccessiblePtr();
+    IAccessible *presets = presetsObject.get();
     run->objects = canvas != nullptr && presets != nullptr && list != nullptr;
     if (run->objects) {
       // Locations: the canvas, a switch, the group, a preset, the graph.
@@ -119,13 +110,10 @@ void CALLBACK RunScalingSteps(HWND, UINT, UINT_PTR id, DWORD) {
         POINT at = hit.at;
         ClientToScreen(window, &at);
         ToPhysical(nullptr, &at);
-        Answer answer;
-        HitTest(hit.object, at.x, at.y, answer);
+        const Led found = HitTest(hit.object, at.x, at.y);
         const std::string where = std::to_string(hit.at.x) + ", " + std::to_string(hit.at.y);
-        Expect(*run, answer.Id() == hit.child, "the child hit at " + where);
-        IAccessible *found = answer.Object();
-        Expect(*run, (found != nullptr && Role(found, CHILDID_SELF) == ROLE_SYSTEM_GROUPING) == hit.group,
-               "the group hit at " + where);
+        Expect(*run, found.id == hit.child, "the child hit at " + where);
+        Expect(*run, (found.role == ROLE_SYSTEM_GROUPING) == hit.group, "the group hit at " + where);
       }
 
       // One whole column: Classical, Flat and Piano lie outside the grid
@@ -151,32 +139,18 @@ void CALLBACK RunScalingSteps(HWND, UINT, UINT_PTR id, DWORD) {
       Expect(*run, testsupport::Activations(testsupport::ReadRequests()) == before + 1,
              "one push from LIVE's default action");
     }
-    if (presets != nullptr) presets->Release();
   }
-  run->ran = true;
-  run->dialog->EndDialog(IDOK);
 }
 
 }  // namespace
 
 TEST_CASE("scaled locations and hit tests, and unavailable presets, in the panel's process") {
   REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  CreateSkinImages();
   ResetStore({});
   REQUIRE(standin::ClearLog() == L"");
-  {
-    ControlPanelDialog dialog(AccessSystem{Off, OnePixel, ToPhysical, ToLogical});
-    ScalingRun run;
-    run.dialog = &dialog;
-    theRun = &run;
-    RunModal(dialog, RunScalingSteps);
-    theRun = nullptr;
-    REQUIRE(run.ran);
-    CHECK(run.objects);
-    for (const std::string &line : run.wrong) FAIL_CHECK(line);
-  }
-  DestroySkinImages();
+  ScalingRun run;
+  REQUIRE(RunPanelDialog(AccessSystem{Off, OnePixel, ToPhysical, ToLogical}, RunScalingSteps, &run));
+  CHECK(run.objects);
+  for (const std::string &line : run.wrong) FAIL_CHECK(line);
   ResetStore({});
 }

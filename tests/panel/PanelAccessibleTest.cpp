@@ -135,6 +135,26 @@ class EventHook {
   HWINEVENTHOOK hook_;
 };
 
+void CheckLed(const Led &got, const Led &want) {
+  CHECK(got.result == want.result);
+  CHECK(got.id == want.id);
+  CHECK(got.role == want.role);
+}
+
+// Starts the panel on `stored` with the headset plugged in, and gives its
+// canvas's object as a screen reader in this process gets it.
+AccessiblePtr StartPanel(PanelProcess &panel, const std::vector<std::wstring> &stored) {
+  REQUIRE(standin::Plug() == L"");
+  ResetStore(stored);
+  REQUIRE(panel.Start());
+  REQUIRE(panel.WaitForWindow());
+  HRESULT result = E_FAIL;
+  AccessiblePtr canvas = CanvasObject(panel.Canvas(), result);
+  REQUIRE(result == S_OK);
+  REQUIRE(canvas != nullptr);
+  return canvas;
+}
+
 DWORD ProcessOf(HWND window) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
@@ -144,15 +164,10 @@ DWORD ProcessOf(HWND window) {
 }  // namespace
 
 TEST_CASE("a screen reader in another process reads the canvas's tree") {
-  REQUIRE(standin::Plug() == L"");
-  ResetStore(Join({L"Enable=1", L"Surround=0"}, Bands({6, 3, 4, 5, 10, -2, 8, 4, 2, 8})));
   PanelProcess panel;
-  REQUIRE(panel.Start());
-  REQUIRE(panel.WaitForWindow());
-  Reader reader(panel.Canvas());
-  REQUIRE(reader.result == S_OK);
-  REQUIRE(reader.object != nullptr);
-  IAccessible *canvas = reader.object;
+  const AccessiblePtr canvasObject =
+      StartPanel(panel, Join({L"Enable=1", L"Surround=0"}, Bands({6, 3, 4, 5, 10, -2, 8, 4, 2, 8})));
+  IAccessible *canvas = canvasObject.get();
   const HWND window = panel.Canvas();
 
   // The canvas itself: a client that has the focus, its parent the system's.
@@ -163,10 +178,7 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
   CHECK((State(canvas, CHILDID_SELF) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED)) ==
         (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED));
   CHECK(canvas->accSelect(SELFLAG_TAKEFOCUS, ChildId(CHILDID_SELF)) == S_OK);
-  IDispatch *parent = nullptr;
-  CHECK(canvas->get_accParent(&parent) == S_OK);
-  CHECK(parent != nullptr);
-  if (parent != nullptr) parent->Release();
+  CHECK(ParentObject(canvas) != nullptr);
 
   // Its four children. Boost Volume is on, Virtual 3D off, no preset picked;
   // the focus is on Boost Volume, where the panel opens with it.
@@ -213,26 +225,20 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
     CHECK(ChildObject(canvas, id, result) == nullptr);
     CHECK(result == E_INVALIDARG);
   }
-  IAccessible *presets = ChildObject(canvas, kPresetsChild, result);
-  REQUIRE(presets != nullptr);
+  const AccessiblePtr presetsObject = ChildObject(canvas, kPresetsChild, result);
+  REQUIRE(presetsObject != nullptr);
+  IAccessible *presets = presetsObject.get();
 
   // The group: its name, role, place, parent, and the eight presets.
   CHECK(Name(presets, CHILDID_SELF) == labels.GetLabel(LBL_EQUALIZER));
   CHECK(Role(presets, CHILDID_SELF) == ROLE_SYSTEM_GROUPING);
   CHECK(SameRect(Location(presets, CHILDID_SELF), OnScreen(window, kPresetsRect)));
-  IDispatch *groupParent = nullptr;
-  CHECK(presets->get_accParent(&groupParent) == S_OK);
-  IAccessible *parentObject = nullptr;
-  if (groupParent != nullptr) {
-    groupParent->QueryInterface(IID_IAccessible, reinterpret_cast<void **>(&parentObject));
-    groupParent->Release();
-  }
+  const AccessiblePtr parentObject = ParentObject(presets);
   REQUIRE(parentObject != nullptr);
-  CHECK(Role(parentObject, CHILDID_SELF) == ROLE_SYSTEM_CLIENT);
+  CHECK(Role(parentObject.get(), CHILDID_SELF) == ROLE_SYSTEM_CLIENT);
   long parentChildren = 0;
   CHECK(parentObject->get_accChildCount(&parentChildren) == S_OK);
   CHECK(parentChildren == kCanvasChildren);
-  parentObject->Release();
   count = 0;
   CHECK(presets->get_accChildCount(&count) == S_OK);
   CHECK(count == kTargetPresets);
@@ -254,36 +260,29 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
     IAccessible *object;
     long direction;
     long from;
-    long to;           // a simple child, or -1
-    long toRole;       // the role of the object it led to, or 0 for none
-    HRESULT result;
+    Led to;  // result, simple child, role of an object
   };
   const Step steps[] = {
-      {canvas, NAVDIR_FIRSTCHILD, CHILDID_SELF, kBoostChild, 0, S_OK},
-      {canvas, NAVDIR_LASTCHILD, CHILDID_SELF, kGraphChild, 0, S_OK},
-      {canvas, NAVDIR_NEXT, kBoostChild, kSurroundChild, 0, S_OK},
-      {canvas, NAVDIR_NEXT, kSurroundChild, -1, ROLE_SYSTEM_GROUPING, S_OK},
-      {canvas, NAVDIR_NEXT, kPresetsChild, kGraphChild, 0, S_OK},
-      {canvas, NAVDIR_PREVIOUS, kGraphChild, -1, ROLE_SYSTEM_GROUPING, S_OK},
-      {canvas, NAVDIR_NEXT, kGraphChild, -1, 0, S_FALSE},
-      {canvas, NAVDIR_PREVIOUS, kBoostChild, -1, 0, S_FALSE},
-      {presets, NAVDIR_FIRSTCHILD, CHILDID_SELF, 1, 0, S_OK},
-      {presets, NAVDIR_LASTCHILD, CHILDID_SELF, kTargetPresets, 0, S_OK},
-      {presets, NAVDIR_NEXT, 3, 4, 0, S_OK},
-      {presets, NAVDIR_PREVIOUS, 2, 1, 0, S_OK},
-      {presets, NAVDIR_NEXT, kTargetPresets, -1, 0, S_FALSE},
-      {presets, NAVDIR_PREVIOUS, 1, -1, 0, S_FALSE},
+      {canvas, NAVDIR_FIRSTCHILD, CHILDID_SELF, {S_OK, kBoostChild, 0}},
+      {canvas, NAVDIR_LASTCHILD, CHILDID_SELF, {S_OK, kGraphChild, 0}},
+      {canvas, NAVDIR_NEXT, kBoostChild, {S_OK, kSurroundChild, 0}},
+      {canvas, NAVDIR_NEXT, kSurroundChild, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
+      {canvas, NAVDIR_NEXT, kPresetsChild, {S_OK, kGraphChild, 0}},
+      {canvas, NAVDIR_PREVIOUS, kGraphChild, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
+      {canvas, NAVDIR_NEXT, kGraphChild, {S_FALSE, -1, 0}},
+      {canvas, NAVDIR_PREVIOUS, kBoostChild, {S_FALSE, -1, 0}},
+      {presets, NAVDIR_FIRSTCHILD, CHILDID_SELF, {S_OK, 1, 0}},
+      {presets, NAVDIR_LASTCHILD, CHILDID_SELF, {S_OK, kTargetPresets, 0}},
+      {presets, NAVDIR_NEXT, 3, {S_OK, 4, 0}},
+      {presets, NAVDIR_PREVIOUS, 2, {S_OK, 1, 0}},
+      {presets, NAVDIR_NEXT, kTargetPresets, {S_FALSE, -1, 0}},
+      {presets, NAVDIR_PREVIOUS, 1, {S_FALSE, -1, 0}},
   };
   for (const Step &step : steps) {
     CAPTURE(step.object == canvas);
     CAPTURE(step.direction);
     CAPTURE(step.from);
-    Answer answer;
-    Navigate(step.object, step.direction, step.from, answer);
-    CHECK(answer.result == step.result);
-    CHECK(answer.Id() == step.to);
-    IAccessible *led = answer.Object();
-    CHECK((led != nullptr ? Role(led, CHILDID_SELF) : 0) == step.toRole);
+    CheckLed(Navigate(step.object, step.direction, step.from), step.to);
   }
 
   // Hit testing: the canvas gives the group where the presets are, the
@@ -291,56 +290,40 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
   struct Hit {
     IAccessible *object;
     POINT at;  // canvas client coordinates
-    long child;
-    long role;  // of the object given, or 0
-    HRESULT result;
+    Led found;
   };
   const Point rock = PresetPoint(2);
   const Point boost = BoostTogglePoint();
   const Point graph = GraphPoint();
   const Hit hits[] = {
-      {canvas, {boost.x, boost.y}, kBoostChild, 0, S_OK},
-      {canvas, {graph.x, graph.y}, kGraphChild, 0, S_OK},
-      {canvas, {rock.x, rock.y}, -1, ROLE_SYSTEM_GROUPING, S_OK},
-      {canvas, {100, 200}, CHILDID_SELF, 0, S_OK},
-      {presets, {rock.x, rock.y}, 3, 0, S_OK},
-      {presets, {boost.x, boost.y}, -1, 0, S_FALSE},
+      {canvas, {boost.x, boost.y}, {S_OK, kBoostChild, 0}},
+      {canvas, {graph.x, graph.y}, {S_OK, kGraphChild, 0}},
+      {canvas, {rock.x, rock.y}, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
+      {canvas, {100, 200}, {S_OK, CHILDID_SELF, 0}},
+      {presets, {rock.x, rock.y}, {S_OK, 3, 0}},
+      {presets, {boost.x, boost.y}, {S_FALSE, -1, 0}},
   };
   for (const Hit &hit : hits) {
     CAPTURE(hit.at.x);
     CAPTURE(hit.at.y);
     POINT at = hit.at;
     ClientToScreen(window, &at);
-    Answer answer;
-    HitTest(hit.object, at.x, at.y, answer);
-    CHECK(answer.result == hit.result);
-    CHECK(answer.Id() == hit.child);
-    IAccessible *found = answer.Object();
-    CHECK((found != nullptr ? Role(found, CHILDID_SELF) : 0) == hit.role);
+    CheckLed(HitTest(hit.object, at.x, at.y), hit.found);
   }
 
-  Answer focus;
-  Focus(canvas, focus);
-  CHECK(focus.Id() == kBoostChild);
-  Answer groupFocus;
-  Focus(presets, groupFocus);
-  CHECK(groupFocus.result == S_FALSE);
-  presets->Release();
+  CheckLed(Focus(canvas), {S_OK, kBoostChild, 0});
+  CheckLed(Focus(presets), {S_FALSE, -1, 0});
   CHECK(panel.Close());
 }
 
 TEST_CASE("the default actions push and store as clicks do, and are announced") {
-  REQUIRE(standin::Plug() == L"");
-  ResetStore({});
   PanelProcess panel;
-  REQUIRE(panel.Start());
-  REQUIRE(panel.WaitForWindow());
-  Reader reader(panel.Canvas());
-  REQUIRE(reader.object != nullptr);
-  IAccessible *canvas = reader.object;
+  const AccessiblePtr canvasObject = StartPanel(panel, {});
+  IAccessible *canvas = canvasObject.get();
   HRESULT result = S_OK;
-  IAccessible *presets = ChildObject(canvas, kPresetsChild, result);
-  REQUIRE(presets != nullptr);
+  const AccessiblePtr presetsObject = ChildObject(canvas, kPresetsChild, result);
+  REQUIRE(presetsObject != nullptr);
+  IAccessible *presets = presetsObject.get();
   EventHook hook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, panel.Id());
   CHECK(hook.Set());
 
@@ -381,18 +364,11 @@ TEST_CASE("the default actions push and store as clicks do, and are announced") 
 
   // Taking the focus to Virtual 3D, then to Jazz in the group.
   CHECK(canvas->accSelect(SELFLAG_TAKEFOCUS, ChildId(kSurroundChild)) == S_OK);
-  Answer focus;
-  Focus(canvas, focus);
-  CHECK(focus.Id() == kSurroundChild);
+  CheckLed(Focus(canvas), {S_OK, kSurroundChild, 0});
   CHECK(WaitFor([] { return HeardEvent(EVENT_OBJECT_FOCUS, OBJID_CLIENT, kSurroundChild); }, 5000));
   CHECK(presets->accSelect(SELFLAG_TAKEFOCUS, ChildId(5)) == S_OK);
-  Answer toGroup;
-  Focus(canvas, toGroup);
-  IAccessible *focusedGroup = toGroup.Object();
-  CHECK((focusedGroup != nullptr ? Role(focusedGroup, CHILDID_SELF) : 0) == ROLE_SYSTEM_GROUPING);
-  Answer inGroup;
-  Focus(presets, inGroup);
-  CHECK(inGroup.Id() == 5);
+  CheckLed(Focus(canvas), {S_OK, -1, ROLE_SYSTEM_GROUPING});
+  CheckLed(Focus(presets), {S_OK, 5, 0});
   CHECK(WaitFor([] { return HeardEvent(EVENT_OBJECT_FOCUS, kPresetsObject, 5); }, 5000));
   // The group's own object, as an event's receiver asks for it.
   IAccessible *fromEvent = nullptr;
@@ -404,7 +380,6 @@ TEST_CASE("the default actions push and store as clicks do, and are announced") 
     fromEvent->Release();
   }
 
-  presets->Release();
   CHECK(panel.Running());
   CHECK(panel.Close());
 }
@@ -440,15 +415,10 @@ TEST_CASE("the focus events at open end on Boost Volume, not on the canvas itsel
 }
 
 TEST_CASE("a default action while the failure box is up does nothing") {
-  REQUIRE(standin::Plug() == L"");
-  ResetStore({L"Enable=1"});
-  const Store before = ReadStore();
   PanelProcess panel;
-  REQUIRE(panel.Start());
-  REQUIRE(panel.WaitForWindow());
-  Reader reader(panel.Canvas());
-  REQUIRE(reader.object != nullptr);
-  IAccessible *canvas = reader.object;
+  const AccessiblePtr canvasObject = StartPanel(panel, {L"Enable=1"});
+  IAccessible *canvas = canvasObject.get();
+  const Store before = ReadStore();
 
   // The device refuses opens right after a device check: the action's apply
   // fails, and its box stays up.

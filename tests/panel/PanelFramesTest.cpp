@@ -38,10 +38,8 @@
 #include "skin/CAnimLabel.h"
 #include "skin/CAnimToggle.h"
 #include "skin/CanvasRendering.h"
-#include "skin/GdiplusSession.h"
 #include "skin/PaintMemo.h"
 #include "skin/SystemLook.h"
-#include "skin/SkinImageStore.h"
 
 #ifndef PANEL_FRAMES_SKIN
 #define PANEL_FRAMES_SKIN "real"
@@ -213,14 +211,10 @@ std::wstring DumpFolder() {
 }
 
 struct Run {
-  ControlPanelDialog *dialog;
   const Session *session;
   int sessionIndex;
   std::vector<Comparison> *results;
-  bool ran;
 };
-
-Run *theRun = nullptr;
 
 // Wine 8 never reports UISF_HIDEFOCUS (WM_QUERYUISTATE gives 0 whatever is
 // set): this procedure over the canvas's stands in for a window that hides
@@ -268,14 +262,8 @@ class CuesHidden {
 };
 
 // The steps of one session, from the dialog's modal loop once the window shows.
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  Run *run = theRun;
-  if (run == nullptr) return;
-  HWND canvasWindow = nullptr;
-  int w = 0, h = 0;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
-  if (canvas == nullptr) return;
+void RunSteps(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *context) {
+  auto *run = static_cast<Run *>(context);
   auto *emblem = static_cast<CAnimImage *>(Widget(canvas, IDW_EMBLEM));
   const std::wstring dump = DumpFolder();
   // A session with the mouse alone.
@@ -311,8 +299,6 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
     run->results->push_back(Compare(state + ": the canvas's off-screen frame",
                                     ReadPixels(frame.Get(), w, h), want, w, 0xFFFFFFFF));
   }
-  run->ran = true;
-  run->dialog->EndDialog(IDOK);
 }
 
 // What the widgets' memos did in one frame painted on the window.
@@ -342,7 +328,6 @@ long CaptionPixelsDiffering(const std::vector<uint32_t> &a, const std::vector<ui
 }
 
 struct LookRun {
-  ControlPanelDialog *dialog;
   std::vector<Comparison> results;
   std::vector<std::string> paintCounts;  // a line for each frame whose counts were wrong
   long smoothingChanged = -1;            // caption pixels a change of the smoothing changed
@@ -351,8 +336,6 @@ struct LookRun {
   uint64_t steadyReplayed = 0;  // widgets that wrote kept pixels in a frame with nothing changed
   bool ran = false;
 };
-
-LookRun *theLookRun = nullptr;
 
 // One frame after `change`: every widget draws, as drawing straight gives;
 // the frame after it writes the kept pixels again. `steady` is what a frame
@@ -377,14 +360,8 @@ void CheckFramesAfter(LookRun &run, HWND canvasWindow, CAnimCtrl *canvas, int w,
 }
 
 // The system changes, from the dialog's modal loop once the window shows.
-void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  LookRun *run = theLookRun;
-  if (run == nullptr) return;
-  HWND canvasWindow = nullptr;
-  int w = 0, h = 0;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
-  if (canvas == nullptr) return;
+void RunLookChanges(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *context) {
+  auto *run = static_cast<LookRun *>(context);
   CuesHidden hidden(canvasWindow);
 
   PaintFrame(canvasWindow);
@@ -407,7 +384,7 @@ void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
       {"WM_SYSCOLORCHANGE", WM_SYSCOLORCHANGE, 0, 0},
   };
   for (const Change &change : changes) {
-    SendMessageW(run->dialog->Handle(), change.message, change.wParam, change.lParam);
+    SendMessageW(GetParent(canvasWindow), change.message, change.wParam, change.lParam);
     CheckFramesAfter(*run, canvasWindow, canvas, w, h, change.name, steady);
   }
 
@@ -430,27 +407,15 @@ void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
     run->results.push_back(Compare("font smoothing switched back: as before",
                                    GrabWindow(canvasWindow, w, h), before, w, 0x00FFFFFF));
   }
-  run->ran = true;
-  run->dialog->EndDialog(IDOK);
 }
 
 }  // namespace
 
 TEST_CASE("after a change of the system's look every widget draws once, as drawing straight gives") {
   REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  CreateSkinImages();
   panel_test::ResetStore({L"Enable=1", L"Surround=1"});
   LookRun run;
-  {
-    ControlPanelDialog dialog;
-    run.dialog = &dialog;
-    theLookRun = &run;
-    RunModal(dialog, RunLookChanges);
-    theLookRun = nullptr;
-  }
-  DestroySkinImages();
+  run.ran = RunPanelDialog(SystemAccess(), RunLookChanges, &run);
   panel_test::ResetStore({});
 
   REQUIRE(run.ran);
@@ -472,22 +437,14 @@ TEST_CASE("after a change of the system's look every widget draws once, as drawi
 
 TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a white bitmap") {
   REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  CreateSkinImages();
   const std::vector<Session> sessions = Sessions();
   std::vector<Comparison> results;
   int sessionsRun = 0;
   for (size_t i = 0; i < sessions.size(); ++i) {
     panel_test::ResetStore(sessions[i].stored);
-    ControlPanelDialog dialog;
-    Run run = {&dialog, &sessions[i], int(i), &results, false};
-    theRun = &run;
-    RunModal(dialog, RunSteps);
-    theRun = nullptr;
-    if (run.ran) ++sessionsRun;
+    Run run = {&sessions[i], int(i), &results};
+    if (RunPanelDialog(SystemAccess(), RunSteps, &run)) ++sessionsRun;
   }
-  DestroySkinImages();
   panel_test::ResetStore({});
 
   CHECK(sessionsRun == int(sessions.size()));
@@ -545,7 +502,6 @@ std::string OnlyTheCue(const std::vector<uint32_t> &got, const std::vector<uint3
 
 // What the focus cue steps found.
 struct CueRun {
-  ControlPanelDialog *dialog;
   bool ran = false;
   bool focusedAtOpen = false;    // the canvas had the keyboard focus
   Comparison beforeAnyKey;       // the frame before any key, cues hidden, against the reference
@@ -558,16 +514,8 @@ struct CueRun {
   std::string wideCue;           // with a focus border of 2 by 2
 };
 
-CueRun *theCueRun = nullptr;
-
-void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  CueRun *run = theCueRun;
-  if (run == nullptr) return;
-  HWND canvasWindow = nullptr;
-  int w = 0, h = 0;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
-  if (canvas == nullptr) return;
+void RunCueSteps(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *context) {
+  auto *run = static_cast<CueRun *>(context);
   run->focusedAtOpen = GetFocus() == canvasWindow;
   CuesHidden hidden(canvasWindow);
 
@@ -627,10 +575,10 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
   }
   // The system's focus border, 2 by 2 after a setting change.
   theFocusBorder = SIZE{2, 2};
-  SendMessageW(run->dialog->Handle(), WM_SETTINGCHANGE, SPI_SETFOCUSBORDERWIDTH, 0);
+  SendMessageW(GetParent(canvasWindow), WM_SETTINGCHANGE, SPI_SETFOCUSBORDERWIDTH, 0);
   run->wideCue = OnlyTheCue(painted(), reference(), w, steps[0].cue, theFocusBorder);
   theFocusBorder = SIZE{1, 1};
-  SendMessageW(run->dialog->Handle(), WM_SETTINGCHANGE, SPI_SETFOCUSBORDERWIDTH, 0);
+  SendMessageW(GetParent(canvasWindow), WM_SETTINGCHANGE, SPI_SETFOCUSBORDERWIDTH, 0);
 
   // A window that hides focus cues: the cue goes while it does; a key asks
   // the window to show them (WM_CHANGEUISTATE), and the cue is back.
@@ -639,13 +587,10 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
   SendMessageW(canvasWindow, WM_KEYDOWN, VK_TAB, 1);
   run->keyShowedCues = !hidden.Hidden();
   run->cueShownAgain = OnlyTheCue(painted(), reference(), w, steps[1].cue);
-  run->ran = true;
-  run->dialog->EndDialog(IDOK);
 }
 
 // What the high-contrast steps found.
 struct ContrastRun {
-  ControlPanelDialog *dialog;
   bool ran = false;
   HighContrastColours colours = {};
   std::vector<std::string> offColours;  // for each frame: a pixel of another colour, or empty
@@ -657,8 +602,6 @@ struct ContrastRun {
   Comparison afterLeaving;  // high contrast off again: the skin's frame
   Comparison skinAgain;     // and the frame after it
 };
-
-ContrastRun *theContrastRun = nullptr;
 
 // The first pixel of `pixels` that is none of the three colours, or empty.
 std::string OffColour(const std::vector<uint32_t> &pixels, int width,
@@ -685,14 +628,8 @@ std::vector<uint32_t> Part(const std::vector<uint32_t> &pixels, int width, const
   return part;
 }
 
-void CALLBACK RunContrastSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  ContrastRun *run = theContrastRun;
-  if (run == nullptr) return;
-  HWND canvasWindow = nullptr;
-  int w = 0, h = 0;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
-  if (canvas == nullptr) return;
+void RunContrastSteps(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *context) {
+  auto *run = static_cast<ContrastRun *>(context);
   auto painted = [&] {
     RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     return GrabWindow(canvasWindow, w, h);
@@ -702,10 +639,7 @@ void CALLBACK RunContrastSteps(HWND, UINT, UINT_PTR id, DWORD) {
   const auto *surround = static_cast<CAnimToggle *>(Widget(canvas, IDW_SURROUND_TOGGLE));
   const auto *boostLabel = static_cast<CAnimLabel *>(Widget(canvas, IDW_BOOST_LABEL));
   const auto *surroundLabel = static_cast<CAnimLabel *>(Widget(canvas, IDW_SURROUND_LABEL));
-  if (boost == nullptr || surround == nullptr) {
-    run->dialog->EndDialog(IDOK);
-    return;
-  }
+  if (boost == nullptr || surround == nullptr) return;
   // The state words' boxes inside the focus cue's reach.
   RECT boostWord = StateWordRect(*boost, boostLabel);
   RECT surroundWord = StateWordRect(*surround, surroundLabel);
@@ -738,30 +672,21 @@ void CALLBACK RunContrastSteps(HWND, UINT, UINT_PTR id, DWORD) {
   // Leaving high contrast: the skin again, exactly, the cue hidden.
   CuesHidden hidden(canvasWindow);
   theHighContrast = false;
-  SendMessageW(run->dialog->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+  SendMessageW(GetParent(canvasWindow), WM_SYSCOLORCHANGE, 0, 0);
   run->afterLeaving =
       Compare("high contrast left", painted(), Reference(canvas->Items(), w, h), w, 0x00FFFFFF);
   run->skinAgain = Compare("the frame after it", painted(), Reference(canvas->Items(), w, h), w,
                            0x00FFFFFF);
-  run->ran = true;
-  run->dialog->EndDialog(IDOK);
 }
 
 }  // namespace
 
 TEST_CASE("the focus cue shows while the window shows focus cues, the system's border wide") {
   REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  CreateSkinImages();
   panel_test::ResetStore({});
   {
-    ControlPanelDialog dialog(TestSystem());
     CueRun run;
-    run.dialog = &dialog;
-    theCueRun = &run;
-    RunModal(dialog, RunCueSteps);
-    theCueRun = nullptr;
+    run.ran = RunPanelDialog(TestSystem(), RunCueSteps, &run);
 
     REQUIRE(run.ran);
     CHECK(run.focusedAtOpen);
@@ -780,7 +705,6 @@ TEST_CASE("the focus cue shows while the window shows focus cues, the system's b
     CHECK(run.keyShowedCues);
     CHECK(run.cueShownAgain == "");
   }
-  DestroySkinImages();
   panel_test::ResetStore({});
 }
 
@@ -791,18 +715,11 @@ TEST_CASE("high contrast: the layout in the system's colours, clicks acting; lea
   CHECK(border.cx >= 1);
   CHECK(border.cy >= 1);
   REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  CreateSkinImages();
   panel_test::ResetStore({});
   {
     theHighContrast = true;
-    ControlPanelDialog dialog(TestSystem());
     ContrastRun run;
-    run.dialog = &dialog;
-    theContrastRun = &run;
-    RunModal(dialog, RunContrastSteps);
-    theContrastRun = nullptr;
+    run.ran = RunPanelDialog(TestSystem(), RunContrastSteps, &run);
     theHighContrast = false;
 
     REQUIRE(run.ran);
@@ -820,6 +737,5 @@ TEST_CASE("high contrast: the layout in the system's colours, clicks acting; lea
     CHECK(run.skinAgain.taken);
     CHECK(run.skinAgain.differing == 0);
   }
-  DestroySkinImages();
   panel_test::ResetStore({});
 }
