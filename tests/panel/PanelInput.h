@@ -23,11 +23,14 @@ Point BandPoint(int band, int level);
 // move to each of the others, the release at the last.
 void Drag(HWND canvas, const std::vector<Point> &points);
 
-// A key as the keyboard gives it, with Shift held or not.
+// A key as the keyboard gives it, with Shift held or not; held down for
+// `downs` key-down messages (the later ones auto-repeats) before its release.
 struct Key {
   WORD vk;
   bool shift;
+  int downs = 1;
 };
+inline Key Held(Key key, int downs) { return Key{key.vk, key.shift, downs}; }
 inline const Key kTab = {VK_TAB, false};
 inline const Key kBackTab = {VK_TAB, true};
 inline const Key kSpace = {VK_SPACE, false};
