@@ -5,7 +5,7 @@ namespace {
 
 // The canvas's children in order.
 constexpr TreeChild kCanvasChildren[] = {
-    {kTargetBoost, 0}, {kTargetSurround, 0}, {0, kPresetGroupNode}, {kTargetGraph, 0}};
+    {kTargetBoost, 0}, {kTargetSurround, 0}, {0, kPresetGroupNode}, {0, kGraphGroupNode}};
 constexpr LONG kCanvasChildCount = sizeof kCanvasChildren / sizeof kCanvasChildren[0];
 
 bool IsGroup(int node) { return node >= 1 && node <= kTreeGroupCount; }
@@ -25,9 +25,12 @@ TreeChild TreeChildOf(int node, LONG childId) {
   return TreeChild{GroupOf(node).firstTarget + childId - 1, 0};
 }
 
+LONG TreeGroupSelf(int node) { return IsGroup(node) ? GroupOf(node).self : 0; }
+
 TreePlace TreePlaceOf(LONG target) {
   for (int node = 1; node <= kTreeGroupCount; ++node) {
     const TreeGroup &group = GroupOf(node);
+    if (target != 0 && target == group.self) return TreePlace{kCanvasNode, group.childId};
     if (target >= group.firstTarget && target < group.firstTarget + group.targets)
       return TreePlace{node, target - group.firstTarget + 1};
   }

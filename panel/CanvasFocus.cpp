@@ -1,18 +1,27 @@
 // panel/CanvasFocus.cpp
 #include "panel/CanvasFocus.h"
+#include "core/EffectSettings.h"
 
 namespace {
 
 FocusStop NextStop(FocusStop stop, bool backwards) {
   switch (stop) {
     case FocusStop::BoostVolume:
-      return backwards ? FocusStop::PresetList : FocusStop::Virtual3D;
+      return backwards ? FocusStop::Graph : FocusStop::Virtual3D;
     case FocusStop::Virtual3D:
       return backwards ? FocusStop::BoostVolume : FocusStop::PresetList;
     case FocusStop::PresetList:
+      return backwards ? FocusStop::Virtual3D : FocusStop::Graph;
+    case FocusStop::Graph:
       break;
   }
-  return backwards ? FocusStop::Virtual3D : FocusStop::BoostVolume;
+  return backwards ? FocusStop::PresetList : FocusStop::BoostVolume;
+}
+
+int32_t MoveBand(int32_t band, FocusKey key) {
+  if (key == FocusKey::Left) return band > 0 ? band - 1 : 0;
+  if (key == FocusKey::Right) return band < kBandCount - 1 ? band + 1 : kBandCount - 1;
+  return band;
 }
 
 int32_t MovePreset(int32_t preset, FocusKey key, int32_t count, int32_t rows) {
@@ -40,6 +49,8 @@ CanvasFocus MoveFocus(const CanvasFocus &from, FocusKey key, int32_t presetCount
       to.preset = selected >= 0 && selected < presetCount ? selected : 0;
   } else if (from.stop == FocusStop::PresetList) {
     to.preset = MovePreset(from.preset, key, presetCount, rows);
+  } else if (from.stop == FocusStop::Graph) {
+    to.band = MoveBand(from.band, key);
   }
   return to;
 }

@@ -1,6 +1,5 @@
 // panel/GraphKeys.cpp
 #include "panel/GraphKeys.h"
-#include "core/EffectSettings.h"
 #include "skin/EqualizerGeometry.h"
 
 namespace {
@@ -9,12 +8,6 @@ namespace {
 constexpr int32_t kPageStep = 3;
 
 }  // namespace
-
-int32_t BandAfterKey(int32_t band, UINT key) {
-  if (key == VK_LEFT) return band > 0 ? band - 1 : 0;
-  if (key == VK_RIGHT) return band < kBandCount - 1 ? band + 1 : kBandCount - 1;
-  return band;
-}
 
 bool LevelAfterKey(int32_t level, UINT key, int32_t &after) {
   const int32_t shown = ClampGraphLevel(level);

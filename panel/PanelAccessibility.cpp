@@ -1,6 +1,7 @@
 // panel/PanelAccessibility.cpp
 #include "panel/PanelAccessibility.h"
 #include <new>
+#include "panel/GraphKeys.h"
 #include "panel/HighContrastFrame.h"
 #include "panel/PanelAccessible.h"
 #include "skin/BitmapPixels.h"
@@ -136,6 +137,12 @@ bool PanelAccessibility::BeforeMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_LBUTTONDBLCLK:
       beforeClick_ = Take();
       return false;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+      // A drag on the graph changes levels as it moves and applies at the release.
+      pointerHeld_ = widgets_.canvas->HitList().Holding();
+      if (pointerHeld_) beforeClick_ = Take();
+      return false;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       hasFocus_ = message == WM_SETFOCUS;
@@ -168,6 +175,11 @@ void PanelAccessibility::AfterMessage(UINT message, WPARAM, LPARAM lParam) {
         MoveFocus(to);
       break;
     }
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+      if (pointerHeld_) AnnounceChanges(beforeClick_);
+      pointerHeld_ = false;
+      break;
     case WM_SETFOCUS:
       announceFocus_ = false;
       Announce(EVENT_OBJECT_FOCUS, TargetOf(focus_));
@@ -193,6 +205,8 @@ bool PanelAccessibility::OnKeyDown(UINT key, LPARAM flags) {
     // A held Space presses once; its repeats do nothing.
     if ((flags & kKeyWasDown) == 0) Press(TargetOf(focus_));
     return true;
+  } else if (focus_.stop == FocusStop::Graph && OnGraphLevelKey(key)) {
+    return true;
   } else if (!ArrowKey(key, move)) {
     return false;
   }
@@ -203,7 +217,21 @@ bool PanelAccessibility::OnKeyDown(UINT key, LPARAM flags) {
   const bool moved = !(to == focus_);
   MoveFocus(to);
   // In the list an arrow picks the preset it lands on, repeats included.
-  if (moved && move != FocusKey::Tab && move != FocusKey::BackTab) Press(TargetOf(focus_));
+  const bool picks = move != FocusKey::Tab && move != FocusKey::BackTab;
+  if (moved && picks && to.stop == FocusStop::PresetList) Press(TargetOf(focus_));
+  return true;
+}
+
+// On the graph: a level key sets the focused band's level and, when it
+// changed, applies at once, as a drag's release does.
+bool PanelAccessibility::OnGraphLevelKey(UINT key) {
+  const int32_t band = focus_.band;
+  int32_t level = 0;
+  if (!LevelAfterKey(widgets_.bandGraph->GetBands()[band], key, level)) return false;
+  ShowFocusCues();
+  const Shown before = Take();
+  if (widgets_.bandGraph->EditBand(band, level)) widgets_.canvas->Invalidate();
+  AnnounceChanges(before);
   return true;
 }
 
@@ -250,11 +278,14 @@ void PanelAccessibility::AnnounceChanges(const Shown &before) const {
   const Shown now = Take();
   for (LONG target = 1; target <= kTargetCount; ++target)
     if (now.checked[target] != before.checked[target]) Announce(EVENT_OBJECT_STATECHANGE, target);
+  // Each band's slider whose level changed, then the graph's value.
+  bool levelChanged = false;
   for (int band = 0; band < kBandCount; ++band) {
     if (now.levels[band] == before.levels[band]) continue;
-    Announce(EVENT_OBJECT_VALUECHANGE, kTargetGraph);
-    break;
+    Announce(EVENT_OBJECT_VALUECHANGE, kTargetFirstBand + band);
+    levelChanged = true;
   }
+  if (levelChanged) Announce(EVENT_OBJECT_VALUECHANGE, kTargetGraph);
 }
 
 LRESULT PanelAccessibility::AccessibleObject(WPARAM wParam, int node) {

@@ -1,11 +1,13 @@
 // panel/PanelAccessibility.h
 // The control panel for keyboard, screen-reader and high-contrast users,
 // added to the canvas as its extension. The canvas becomes the dialog's tab
-// stop; Tab and Shift+Tab move a focus among Boost Volume, Virtual 3D and
-// the preset list, where the arrow keys move it and pick the preset they
-// land on, as a radio group does; Space presses the focused target as a
-// click does. A focus cue is drawn round it while the canvas has the focus
-// and the window's UI state shows focus cues. WM_GETOBJECT gives screen
+// stop; Tab and Shift+Tab move a focus among Boost Volume, Virtual 3D, the
+// preset list, where the arrow keys move it and pick the preset they land
+// on, as a radio group does, and the band graph, where Left and Right choose
+// a band and the level keys (GraphKeys.h) set its level, applied at once;
+// Space presses the focused target as a click does. A focus cue is drawn
+// round it while the canvas has the focus and the window's UI state shows
+// focus cues. WM_GETOBJECT gives screen
 // readers the canvas's accessible objects (PanelAccessible.h, the tree of
 // AccessibleTree.h); focus and state changes are announced with
 // NotifyWinEvent. With high contrast on, the canvas shows the same layout in
@@ -64,6 +66,7 @@ class PanelAccessibility : public CanvasExtension {
   void Announce(DWORD event, LONG target) const;
 
   bool OnKeyDown(UINT key, LPARAM flags);
+  bool OnGraphLevelKey(UINT key);
   void MoveFocus(const CanvasFocus &to);
   void Press(LONG target);
   // The keyboard was used: focus cues show from now on, in the whole window.
@@ -85,6 +88,7 @@ class PanelAccessibility : public CanvasExtension {
   SIZE focusBorder_ = {1, 1};
   uint32_t look_ = 0;            // SystemLookVersion when the look was last read
   Shown beforeClick_;
+  bool pointerHeld_ = false;     // the message being handled came while a drag held the pointer
   // One reference each, held from the first request to WM_DESTROY.
   PanelAccessible *objects_[kTreeNodeCount] = {};
   bool comStarted_ = false;

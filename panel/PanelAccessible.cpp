@@ -40,6 +40,7 @@ LONG RoleOf(LONG target) {
   switch (KindOf(target)) {
     case TargetKind::Switch: return ROLE_SYSTEM_CHECKBUTTON;
     case TargetKind::Preset: return ROLE_SYSTEM_RADIOBUTTON;
+    case TargetKind::Band: return ROLE_SYSTEM_SLIDER;
     default: return ROLE_SYSTEM_GRAPHIC;
   }
 }
@@ -240,6 +241,8 @@ STDMETHODIMP PanelAccessible::get_accName(VARIANT child, BSTR *name) {
       if (IsCanvas())
         return WithStandard(
             [&](IAccessible *standard) { return standard->get_accName(child, name); });
+      if (TreeGroupSelf(node_) != 0)
+        return GiveText(TargetName(layer_->Widgets(), TreeGroupSelf(node_)), name);
       return GiveText(TheLabelTable.GetLabel(kTreeGroups[node_ - 1].name), name);
     case Kind::Target: return GiveText(TargetName(layer_->Widgets(), c.target), name);
     case Kind::Object:
@@ -254,8 +257,15 @@ STDMETHODIMP PanelAccessible::get_accValue(VARIANT child, BSTR *value) {
   *value = nullptr;
   const Child c = Resolve(child);
   if (c.kind == Kind::Invalid) return E_INVALIDARG;
-  if (c.kind != Kind::Target || c.target != kTargetGraph) return DISP_E_MEMBERNOTFOUND;
-  return GiveText(GraphValueText(layer_->Widgets().bandGraph->GetBands()), value);
+  if (c.kind == Kind::Object)
+    return WithObject(c.node, [&](IAccessible *o) { return o->get_accValue(Self(), value); });
+  const LONG target = c.kind == Kind::Self ? TreeGroupSelf(node_) : c.target;
+  const int32_t *levels = layer_->Widgets().bandGraph->GetBands();
+  // The graph's value gives every band; a band's slider its own level.
+  if (KindOf(target) == TargetKind::Graph) return GiveText(GraphValueText(levels), value);
+  if (KindOf(target) == TargetKind::Band)
+    return GiveText(BandValueText(levels[target - kTargetFirstBand]), value);
+  return DISP_E_MEMBERNOTFOUND;
 }
 
 STDMETHODIMP PanelAccessible::get_accDescription(VARIANT child, BSTR *description) {
@@ -358,11 +368,17 @@ STDMETHODIMP PanelAccessible::get_accDefaultAction(VARIANT child, BSTR *action) 
   *action = nullptr;
   const Child c = Resolve(child);
   if (c.kind == Kind::Invalid) return E_INVALIDARG;
-  if (c.kind != Kind::Target) return DISP_E_MEMBERNOTFOUND;
+  if (c.kind == Kind::Object)
+    return WithObject(c.node,
+                      [&](IAccessible *o) { return o->get_accDefaultAction(Self(), action); });
+  // The graph's group acts as the graph; a band's slider has no action.
+  const LONG target = c.kind == Kind::Self ? TreeGroupSelf(node_) : c.target;
+  const TargetKind kind = KindOf(target);
+  if (kind == TargetKind::None || kind == TargetKind::Band) return DISP_E_MEMBERNOTFOUND;
   AccessLabelId verb = ALBL_CLICK;
-  if (KindOf(c.target) == TargetKind::Switch)
-    verb = TargetChecked(layer_->Widgets(), c.target) ? ALBL_UNCHECK : ALBL_CHECK;
-  else if (KindOf(c.target) == TargetKind::Preset)
+  if (kind == TargetKind::Switch)
+    verb = TargetChecked(layer_->Widgets(), target) ? ALBL_UNCHECK : ALBL_CHECK;
+  else if (kind == TargetKind::Preset)
     verb = ALBL_CHECK;
   return GiveText(AccessLabel(verb), action);
 }
@@ -476,8 +492,12 @@ STDMETHODIMP PanelAccessible::accHitTest(long x, long y, VARIANT *child) {
 STDMETHODIMP PanelAccessible::accDoDefaultAction(VARIANT child) {
   const Child c = Resolve(child);
   if (c.kind == Kind::Invalid) return E_INVALIDARG;
-  if (c.kind != Kind::Target) return DISP_E_MEMBERNOTFOUND;
-  return layer_->PressLater(c.target) ? S_OK : E_FAIL;
+  if (c.kind == Kind::Object)
+    return WithObject(c.node, [&](IAccessible *o) { return o->accDoDefaultAction(Self()); });
+  const LONG target = c.kind == Kind::Self ? TreeGroupSelf(node_) : c.target;
+  const TargetKind kind = KindOf(target);
+  if (kind == TargetKind::None || kind == TargetKind::Band) return DISP_E_MEMBERNOTFOUND;
+  return layer_->PressLater(target) ? S_OK : E_FAIL;
 }
 
 STDMETHODIMP PanelAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }

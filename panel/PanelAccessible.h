@@ -3,7 +3,8 @@
 // itself (OBJID_CLIENT) or one of its groups (AccessibleTree.h). Their
 // simple children are the targets of PanelTargets.h: Boost Volume and
 // Virtual 3D are check buttons, the presets radio buttons in the presets'
-// group, the graph a graphic whose value gives the ten band levels. The
+// group, the graph's bands sliders in the graph's group, whose value gives
+// the ten band levels and whose default action is the graph's click. The
 // canvas answers its own role, state and focus; its name, parent, window
 // and sibling navigation come from the system's standard object
 // (CreateStdAccessibleObject). Locations and hit tests are in physical

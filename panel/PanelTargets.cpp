@@ -22,6 +22,7 @@ TargetKind KindOf(LONG target) {
   if (target == kTargetBoost || target == kTargetSurround) return TargetKind::Switch;
   if (target >= kTargetFirstPreset && target < kTargetGraph) return TargetKind::Preset;
   if (target == kTargetGraph) return TargetKind::Graph;
+  if (target >= kTargetFirstBand && target <= kTargetCount) return TargetKind::Band;
   return TargetKind::None;
 }
 
@@ -30,6 +31,7 @@ LONG TargetOf(const CanvasFocus &focus) {
     case FocusStop::BoostVolume: return kTargetBoost;
     case FocusStop::Virtual3D: return kTargetSurround;
     case FocusStop::PresetList: break;
+    case FocusStop::Graph: return kTargetFirstBand + focus.band;
   }
   return kTargetFirstPreset + focus.preset;
 }
@@ -43,6 +45,10 @@ bool FocusOf(LONG target, CanvasFocus &focus) {
       focus.stop = FocusStop::PresetList;
       focus.preset = target - kTargetFirstPreset;
       return true;
+    case TargetKind::Band:
+      focus.stop = FocusStop::Graph;
+      focus.band = target - kTargetFirstBand;
+      return true;
     default: return false;
   }
 }
@@ -53,6 +59,12 @@ RECT TargetRect(const PanelWidgets &widgets, LONG target) {
   switch (KindOf(target)) {
     case TargetKind::Switch: return ToRect(SwitchOf(widgets, target)->HotSpot());
     case TargetKind::Graph: return ToRect(widgets.bandGraph->HotSpot());
+    case TargetKind::Band: {
+      const AnimHotSpot &band = widgets.bandGraph->HotSpot();
+      const int32_t colW = widgets.bandGraph->Measures().colW;
+      const LONG left = band.left + (target - kTargetFirstBand) * colW;
+      return RECT{left, band.top, left + colW, band.bottom};
+    }
     case TargetKind::Preset: {
       const EqualizerMeasures mm = widgets.presetList->Measures();
       const AnimHotSpot &grid = widgets.presetList->HotSpot();
@@ -67,8 +79,9 @@ RECT TargetRect(const PanelWidgets &widgets, LONG target) {
   return RECT{0, 0, 0, 0};
 }
 
+// From the last: a band before the graph that holds it.
 LONG TargetAt(const PanelWidgets &widgets, int32_t x, int32_t y) {
-  for (LONG target = 1; target <= kTargetCount; ++target) {
+  for (LONG target = kTargetCount; target >= 1; --target) {
     const RECT r = TargetRect(widgets, target);
     if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return target;
   }
@@ -110,6 +123,8 @@ std::wstring TargetName(const PanelWidgets &widgets, LONG target) {
       return i < presets.size() ? presets[i].name : std::wstring();
     }
     case TargetKind::Graph: return AccessLabel(ALBL_EQUALIZER_CURVE);
+    case TargetKind::Band:
+      return AccessLabel(ALBL_BAND) + L" " + std::to_wstring(target - kTargetFirstBand + 1);
     case TargetKind::None: break;
   }
   return std::wstring();
@@ -127,6 +142,12 @@ std::wstring GraphValueText(const int32_t *levels) {
     text += word;
     text += item;
   }
+  return text;
+}
+
+std::wstring BandValueText(int32_t level) {
+  wchar_t text[16];
+  swprintf(text, 16, level == 0 ? L"%ld" : L"%+ld", static_cast<long>(level));
   return text;
 }
 

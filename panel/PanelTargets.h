@@ -1,10 +1,9 @@
 // panel/PanelTargets.h
 // What the keyboard and a screen reader reach on the control panel's canvas:
-// twelve targets, numbered as the canvas's accessible children (1 Boost
-// Volume, 2 Virtual 3D, 3 to 11 the eight presets and "Custom", 12 the band
-// graph), read from
-// the dialog's widgets: where each lies, what it is called and shows, and a
-// press on it that takes the canvas's click path.
+// 1 Boost Volume, 2 Virtual 3D, 3 to 11 the eight presets and "Custom", 12
+// the band graph and 13 to 22 its ten bands, read from the dialog's widgets:
+// where each lies, what it is called and shows, and a press on it that takes
+// the canvas's click path.
 #pragma once
 #include <windows.h>
 #include <cstdint>
@@ -21,9 +20,11 @@ constexpr LONG kTargetSurround = 2;
 constexpr LONG kTargetFirstPreset = 3;
 constexpr LONG kTargetPresets = kCurveCount;  // the eight presets and "Custom"
 constexpr LONG kTargetGraph = kTargetFirstPreset + kTargetPresets;  // 12
-constexpr LONG kTargetCount = kTargetGraph;
+constexpr LONG kTargetFirstBand = kTargetGraph + 1;                  // the graph's band 1
+constexpr LONG kTargetBands = kBandCount;
+constexpr LONG kTargetCount = kTargetFirstBand + kTargetBands - 1;  // 22
 
-enum class TargetKind { Switch, Preset, Graph, None };
+enum class TargetKind { Switch, Preset, Graph, Band, None };
 
 // The dialog's widgets, borrowed; all live as long as the dialog. The
 // captions are what the high-contrast look writes (null: none).
@@ -40,14 +41,15 @@ struct PanelWidgets {
 
 TargetKind KindOf(LONG target);
 // The target that has the keyboard focus at `focus`, and the focus that a
-// target means (the graph and unknown targets: none, false).
+// target means (the graph as a whole and unknown targets: none, false).
 LONG TargetOf(const CanvasFocus &focus);
 bool FocusOf(LONG target, CanvasFocus &focus);
 
 // Canvas client coordinates; empty for an unknown target. A switch is its
-// plate, a preset its cell of the grid, the graph its band.
+// plate, a preset its cell of the grid, the graph its bottom band and a band
+// its column there.
 RECT TargetRect(const PanelWidgets &widgets, LONG target);
-// The target under a canvas point, or 0.
+// The target under a canvas point (on the graph, the band), or 0.
 LONG TargetAt(const PanelWidgets &widgets, int32_t x, int32_t y);
 // False when a click on the target does nothing: a preset whose cell lies
 // outside the grid that takes clicks, a switch not placed.
@@ -59,6 +61,8 @@ std::wstring TargetName(const PanelWidgets &widgets, LONG target);
 // The graph's levels, each after its band's number, in the panel's language:
 // "Band 1: +2, Band 2: 0, ...".
 std::wstring GraphValueText(const int32_t *levels);
+// A band's level as its slider's value: "+3", "0", "-2".
+std::wstring BandValueText(int32_t level);
 // Rows of the preset grid (five with the panel's skin).
 int32_t PresetRows(const PanelWidgets &widgets);
 

@@ -1,24 +1,9 @@
 // tests/panel/GraphKeysTest.cpp
-// The graph's keys as rules: which band Left and Right choose, which level
-// each level key gives, at the ends of the scale and beyond them.
+// The graph's level keys as a rule: which level each gives, at the ends of
+// the scale and beyond them.
 #include <doctest/doctest.h>
 #include <initializer_list>
 #include "panel/GraphKeys.h"
-
-TEST_CASE("Left and Right choose a band, stopping at the first and the last") {
-  struct Case {
-    int32_t band;
-    UINT key;
-    int32_t after;
-  };
-  const Case cases[] = {{0, VK_RIGHT, 1}, {8, VK_RIGHT, 9}, {9, VK_RIGHT, 9}, {5, VK_LEFT, 4},
-                        {1, VK_LEFT, 0},  {0, VK_LEFT, 0},  {4, VK_UP, 4},    {4, VK_HOME, 4}};
-  for (const Case &c : cases) {
-    CAPTURE(c.band);
-    CAPTURE(c.key);
-    CHECK(BandAfterKey(c.band, c.key) == c.after);
-  }
-}
 
 TEST_CASE("the level keys: one, three, the ends; within the scale; from where a level shows") {
   struct Case {

@@ -16,10 +16,11 @@ namespace {
 const FocusStop B = FocusStop::BoostVolume;
 const FocusStop V = FocusStop::Virtual3D;
 const FocusStop L = FocusStop::PresetList;
+const FocusStop G = FocusStop::Graph;
 
 }  // namespace
 
-TEST_CASE("Tab goes round the stops; the arrows go among the presets") {
+TEST_CASE("Tab goes round the stops; the arrows go among the presets and the bands") {
   struct Case {
     CanvasFocus from;
     FocusKey key;
@@ -32,9 +33,11 @@ TEST_CASE("Tab goes round the stops; the arrows go among the presets") {
       {{B, 0}, FocusKey::Tab, -1, {V, 0}},
       {{V, 0}, FocusKey::Tab, -1, {L, 0}},  // none picked: the first
       {{V, 0}, FocusKey::Tab, 2, {L, 2}},   // into the list: the picked preset
-      {{L, 3}, FocusKey::Tab, 3, {B, 3}},
-      {{B, 3}, FocusKey::BackTab, 6, {L, 6}},
-      {{B, 3}, FocusKey::BackTab, -1, {L, 0}},
+      {{L, 3}, FocusKey::Tab, 3, {G, 3}},          // on to the graph, on the band it had
+      {{G, 3, 4}, FocusKey::Tab, 3, {B, 3, 4}},
+      {{B, 3, 4}, FocusKey::BackTab, 6, {G, 3, 4}},
+      {{G, 3}, FocusKey::BackTab, 6, {L, 6}},
+      {{G, 3}, FocusKey::BackTab, -1, {L, 0}},
       {{L, 0}, FocusKey::BackTab, 0, {V, 0}},
       {{V, 0}, FocusKey::BackTab, -1, {B, 0}},
       {{B, 2}, FocusKey::Down, -1, {B, 2}},  // arrows on a switch move nothing
@@ -49,22 +52,32 @@ TEST_CASE("Tab goes round the stops; the arrows go among the presets") {
       {{L, last}, FocusKey::Left, last, {L, 3}},
       {{L, 5}, FocusKey::Left, 5, {L, 0}},  // the top of the second column
       {{L, 2}, FocusKey::Left, 2, {L, 2}},  // the first column
+      {{G, 0, 0}, FocusKey::Right, -1, {G, 0, 1}},  // the graph's bands
+      {{G, 0, 8}, FocusKey::Right, -1, {G, 0, 9}},
+      {{G, 0, 9}, FocusKey::Right, -1, {G, 0, 9}},  // the last band
+      {{G, 0, 5}, FocusKey::Left, -1, {G, 0, 4}},
+      {{G, 0, 0}, FocusKey::Left, -1, {G, 0, 0}},  // the first band
+      {{G, 0, 4}, FocusKey::Up, -1, {G, 0, 4}},    // Up and Down are the level's
+      {{G, 0, 4}, FocusKey::Down, -1, {G, 0, 4}},
+      {{L, 2, 6}, FocusKey::Right, 2, {L, 7, 6}},  // the list keeps the graph's band
   };
   for (const Case &c : cases) {
     CAPTURE(static_cast<int>(c.from.stop));
     CAPTURE(c.from.preset);
+    CAPTURE(c.from.band);
     CAPTURE(static_cast<int>(c.key));
     CAPTURE(c.selected);
     const CanvasFocus to = MoveFocus(c.from, c.key, kTargetPresets, 5, c.selected);
     CHECK(static_cast<int>(to.stop) == static_cast<int>(c.to.stop));
     CHECK(to.preset == c.to.preset);
+    CHECK(to.band == c.to.band);
   }
   // Without rows the list is one column.
   CHECK(MoveFocus({L, 2}, FocusKey::Right, kTargetPresets, 0, 2).preset == 2);
   CHECK(MoveFocus({L, 2}, FocusKey::Down, kTargetPresets, 0, 2).preset == 3);
 }
 
-TEST_CASE("the tree: the canvas holds the switches, the presets' group and the graph") {
+TEST_CASE("the tree: the canvas holds the switches, the presets' group and the graph's group") {
   struct Case {
     int node;
     LONG childId;
@@ -75,16 +88,25 @@ TEST_CASE("the tree: the canvas holds the switches, the presets' group and the g
       {kCanvasNode, 1, kTargetBoost, 0},
       {kCanvasNode, 2, kTargetSurround, 0},
       {kCanvasNode, 3, 0, kPresetGroupNode},
-      {kCanvasNode, 4, kTargetGraph, 0},
+      {kCanvasNode, 4, 0, kGraphGroupNode},
       {kCanvasNode, 5, 0, 0},
       {kCanvasNode, 0, 0, 0},
       {kPresetGroupNode, 1, kTargetFirstPreset, 0},
       {kPresetGroupNode, kTargetPresets, kTargetFirstPreset + kTargetPresets - 1, 0},
       {kPresetGroupNode, kTargetPresets + 1, 0, 0},
+      {kGraphGroupNode, 1, kTargetFirstBand, 0},
+      {kGraphGroupNode, kTargetBands, kTargetCount, 0},
+      {kGraphGroupNode, kTargetBands + 1, 0, 0},
       {kTreeNodeCount, 1, 0, 0},
   };
   CHECK(TreeChildCount(kCanvasNode) == 4);
   CHECK(TreeChildCount(kPresetGroupNode) == kTargetPresets);
+  CHECK(TreeChildCount(kGraphGroupNode) == kTargetBands);
+  // The graph itself is its group: its events go to the canvas's child 4.
+  CHECK(TreeGroupSelf(kGraphGroupNode) == kTargetGraph);
+  CHECK(TreeGroupSelf(kPresetGroupNode) == 0);
+  CHECK(TreePlaceOf(kTargetGraph).node == kCanvasNode);
+  CHECK(TreePlaceOf(kTargetGraph).childId == 4);
   for (const Case &c : cases) {
     CAPTURE(c.node);
     CAPTURE(c.childId);
@@ -104,6 +126,9 @@ TEST_CASE("the tree: the canvas holds the switches, the presets' group and the g
   CHECK(TreeObjectId(kCanvasNode) == static_cast<LONG>(OBJID_CLIENT));
   CHECK(TreeObjectId(kPresetGroupNode) > 0);
   CHECK(TreeNodeOfObjectId(TreeObjectId(kPresetGroupNode)) == kPresetGroupNode);
+  CHECK(TreeObjectId(kGraphGroupNode) > 0);
+  CHECK(TreeObjectId(kGraphGroupNode) != TreeObjectId(kPresetGroupNode));
+  CHECK(TreeNodeOfObjectId(TreeObjectId(kGraphGroupNode)) == kGraphGroupNode);
   CHECK(TreeNodeOfObjectId(static_cast<LONG>(OBJID_CLIENT)) == kCanvasNode);
   CHECK(TreeNodeOfObjectId(static_cast<LONG>(OBJID_WINDOW)) == -1);
 }

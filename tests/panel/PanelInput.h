@@ -40,6 +40,10 @@ inline const Key kLeft = {VK_LEFT, false};
 inline const Key kRight = {VK_RIGHT, false};
 inline const Key kEnter = {VK_RETURN, false};
 inline const Key kEscape = {VK_ESCAPE, false};
+inline const Key kPageUp = {VK_PRIOR, false};
+inline const Key kPageDown = {VK_NEXT, false};
+inline const Key kHome = {VK_HOME, false};
+inline const Key kEnd = {VK_END, false};
 
 // Makes `window` the foreground window (its keyboard input), waiting for it.
 bool BringToFront(HWND window);

@@ -1,10 +1,11 @@
 // tests/panel/PanelKeyboardTest.cpp
 // The real control panel from the keyboard: key sequences typed into its
-// window (Tab, Shift+Tab, the arrows, Space, keys held down) give the very
-// requests and stored values that the matching clicks give, each run from
-// the same store in a panel of its own; in the preset list an arrow picks
-// the preset it lands on, as in a radio group. Enter and Esc still close
-// the window.
+// window (Tab, Shift+Tab, the arrows, Space, keys held down, and on the
+// graph Page Up, Page Down, Home and End) give the very requests and stored
+// values that the matching clicks and drags give, each run from the same
+// store in a panel of its own; in the preset list an arrow picks the preset
+// it lands on, as in a radio group; on the graph each level key that changes
+// a level applies at once. Enter and Esc still close the window.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <string>
@@ -30,12 +31,14 @@ size_t Presses(const std::vector<Key> &keys) {
   return n;
 }
 
-// What one run of the panel left: the requests, in order, and the store.
+// What one run of the panel left: the requests, in order, the store and the
+// own curve.
 struct Outcome {
   bool ran = false;
   bool morePushes = false;  // another push came after the ones waited for
   std::vector<DriverRequest> log;
   Store store;
+  Store ownCurve;
 };
 
 // Starts the panel on `stored`, runs `act` in it, waits for `pushes` pushes.
@@ -50,6 +53,7 @@ Outcome RunPanel(const std::vector<std::wstring> &stored, size_t pushes, Act act
   outcome.morePushes =
       WaitFor([&] { return Activations(outcome.log = ReadRequests()) > pushes; }, 300);
   outcome.store = ReadStore();
+  outcome.ownCurve = ReadOwnCurve();
   outcome.ran = outcome.ran && panel.Running() && panel.Close();
   return outcome;
 }
@@ -62,6 +66,7 @@ TEST_CASE("keys act as the matching clicks: the same requests and the same store
     std::vector<std::wstring> stored;
     std::vector<Key> keys;
     std::vector<Point> clicks;
+    std::vector<std::vector<Point>> drags = {};  // after the clicks, each a drag on the graph
   };
   const std::vector<std::wstring> both = Join({L"Enable=1", L"Surround=1"},
                                               Bands({2, 3, 4, 5, 6, 7, 8, 4, 2, 8}));
@@ -71,52 +76,77 @@ TEST_CASE("keys act as the matching clicks: the same requests and the same store
       {"Tab twice reaches the first preset", {L"Enable=1"}, {kTab, kTab, kSpace},
        {PresetPoint(0)}},
       {"Tab, Tab, Down picks LIVE", {L"Enable=1"}, {kTab, kTab, kDown}, {PresetPoint(1)}},
-      {"Shift+Tab wraps back to the list; Down twice picks LIVE, then Rock; Space picks it again",
-       {L"Enable=1"}, {kBackTab, kDown, kDown, kSpace},
+      {"Shift+Tab twice wraps back to the list; Down twice picks LIVE, then Rock; Space picks it again",
+       {L"Enable=1"}, {kBackTab, kBackTab, kDown, kDown, kSpace},
        {PresetPoint(1), PresetPoint(2), PresetPoint(2)}},
       {"a picked Rock, Tab round to the list: the focus is on Rock", {L"Enable=1"},
-       {kTab, kTab, kDown, kDown, kTab, kTab, kTab, kSpace},
+       {kTab, kTab, kDown, kDown, kTab, kTab, kTab, kTab, kSpace},
        {PresetPoint(1), PresetPoint(2), PresetPoint(2)}},
-      {"Tab three times wraps round to Boost Volume, flipped twice", both,
-       {kTab, kTab, kTab, kSpace, kSpace}, {BoostTogglePoint(), BoostTogglePoint()}},
+      {"Tab four times wraps round to Boost Volume, flipped twice", both,
+       {kTab, kTab, kTab, kTab, kSpace, kSpace}, {BoostTogglePoint(), BoostTogglePoint()}},
       {"Right and Left go across the columns, Up wraps round the list through Custom, each picking",
        both,
-       {kBackTab, kRight, kDown, kSpace, kLeft, kSpace, kUp, kUp, kUp, kSpace},
+       {kBackTab, kBackTab, kRight, kDown, kSpace, kLeft, kSpace, kUp, kUp, kUp, kSpace},
        {PresetPoint(5), PresetPoint(6), PresetPoint(6), PresetPoint(1), PresetPoint(1),
         PresetPoint(0), PresetPoint(8), PresetPoint(7), PresetPoint(7)}},
       {"Left from the top of the second column goes to the first preset", {L"Enable=1"},
-       {kBackTab, kRight, kLeft}, {PresetPoint(5), PresetPoint(0)}},
+       {kBackTab, kBackTab, kRight, kLeft}, {PresetPoint(5), PresetPoint(0)}},
       {"a held Down picks each preset it passes", {L"Enable=1"},
        {kTab, kTab, Held(kDown, 3)}, {PresetPoint(1), PresetPoint(2), PresetPoint(3)}},
       {"a held Space presses once", {}, {Held(kSpace, 3)}, {BoostTogglePoint()}},
       {"arrows on a switch move nothing; Shift+Tab goes back", {L"Surround=2"},
        {kTab, kDown, kRight, kSpace, kBackTab, kUp, kSpace},
        {SurroundTogglePoint(), BoostTogglePoint()}},
+      // The graph, the stop after the list: each level key applies as the matching drag.
+      {"Shift+Tab to the graph's first band, Up: +1", {L"Enable=1"}, {kBackTab, kUp}, {},
+       {{BandPoint(0, 0), BandPoint(0, 1)}}},
+      {"Right twice, Page Up: the third band +3", both, {kBackTab, kRight, kRight, kPageUp}, {},
+       {{BandPoint(2, 0), BandPoint(2, 3)}}},
+      {"Down, then Page Down: -1, then -4", {L"Enable=1"}, {kBackTab, kDown, kPageDown}, {},
+       {{BandPoint(0, 0), BandPoint(0, -1)}, {BandPoint(0, -1), BandPoint(0, -4)}}},
+      {"Home, Left at the first band, Right, End: +6, then the second band -6", {L"Enable=1"},
+       {kBackTab, kHome, kLeft, kRight, kEnd}, {},
+       {{BandPoint(0, 0), BandPoint(0, 6)}, {BandPoint(1, 0), BandPoint(1, -6)}}},
+      {"Up at +6 and End at -6 change nothing and send nothing",
+       {L"Enable=1", L"Baud0=10", L"Baud1=-2"}, {kBackTab, kUp, kRight, kEnd, kHome}, {},
+       {{BandPoint(1, -6), BandPoint(1, 6)}}},
+      {"a key with Boost Volume off switches it on", {L"Surround=1"}, {kBackTab, kRight, kUp},
+       {}, {{BandPoint(1, 0), BandPoint(1, 1)}}},
+      {"Space on a band is the graph's click: the state sent again", both, {kBackTab, kSpace}, {},
+       {{BandPoint(0, 0)}}},
   };
 
   REQUIRE(standin::Plug() == L"");
   for (const Case &c : cases) {
     const std::string name = c.name;
     CAPTURE(name);
-    REQUIRE(Presses(c.keys) <= c.clicks.size());
-    const Outcome clicked = RunPanel(c.stored, c.clicks.size(), [&](PanelProcess &panel) {
-      for (const Point &at : c.clicks) {
+    const size_t pushes = c.clicks.size() + c.drags.size();
+    REQUIRE(Presses(c.keys) <= pushes);
+    const Outcome clicked = RunPanel(c.stored, pushes, [&](PanelProcess &panel) {
+      std::vector<std::vector<Point>> actions;
+      for (const Point &at : c.clicks) actions.push_back({at});
+      actions.insert(actions.end(), c.drags.begin(), c.drags.end());
+      for (size_t i = 0; i < actions.size(); ++i) {
         const size_t before = Activations(ReadRequests());
-        Click(panel.Canvas(), at.x, at.y);
+        if (i < c.clicks.size())
+          Click(panel.Canvas(), actions[i][0].x, actions[i][0].y);
+        else
+          Drag(panel.Canvas(), actions[i]);
         if (!WaitFor([&] { return Activations(ReadRequests()) > before; }, 5000)) return false;
       }
       return true;
     });
-    const Outcome typed = RunPanel(c.stored, c.clicks.size(), [&](PanelProcess &panel) {
+    const Outcome typed = RunPanel(c.stored, pushes, [&](PanelProcess &panel) {
       return BringToFront(panel.Window()) && TypeKeys(c.keys);
     });
     REQUIRE(clicked.ran);
     CHECK(typed.ran);
     CHECK_FALSE(typed.morePushes);
-    CHECK(Activations(clicked.log) == c.clicks.size());
+    CHECK(Activations(clicked.log) == pushes);
     CHECK(DescribeRequests(typed.log) == DescribeRequests(clicked.log));
     CHECK(typed.log == clicked.log);
     CHECK(DescribeStore(typed.store) == DescribeStore(clicked.store));
+    CHECK(DescribeStore(typed.ownCurve) == DescribeStore(clicked.ownCurve));
   }
 }
 
