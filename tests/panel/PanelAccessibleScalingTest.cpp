@@ -104,7 +104,7 @@ void RunScalingSteps(CAnimCtrl *canvasControl, HWND window, int w, int h, void *
           {canvas, {boost.x, boost.y}, kBoostChild, false},
           {canvas, {rock.x, rock.y}, -1, true},
           {presets, {rock.x, rock.y}, 3, false},
-          {canvas, {420, 300}, kGraphChild, false},
+          {canvas, {420, 300}, -1, true},  // the graph's group
       };
       for (const Hit &hit : hits) {
         POINT at = hit.at;

@@ -2,7 +2,8 @@
 // The real control panel as a screen reader meets it from its own process:
 // AccessibleObjectFromWindow on the canvas (COM in both processes, the
 // objects marshalled by oleacc), then the tree (the canvas, its four
-// children, the presets' group and its nine), names, roles, states,
+// children, the presets' group and its nine, the graph's group and its ten
+// band sliders), names, roles, states,
 // locations, navigation, hit testing, default actions and the graph's
 // value; the default actions push and store as clicks do, and the changes
 // are announced as window events, the focus at open among them.
@@ -199,7 +200,7 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
        STATE_SYSTEM_FOCUSABLE, kWords.check},
       {kPresetsChild, labels.GetLabel(LBL_EQUALIZER), ROLE_SYSTEM_GROUPING, kPresetsRect, 0,
        L"(failed)"},
-      {kGraphChild, kWords.curve, ROLE_SYSTEM_GRAPHIC, kGraphRect, 0, kWords.click},
+      {kGraphChild, kWords.curve, ROLE_SYSTEM_GROUPING, kGraphRect, 0, kWords.click},
   };
   const long flags = STATE_SYSTEM_CHECKED | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED |
                      STATE_SYSTEM_UNAVAILABLE;
@@ -214,9 +215,9 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
   CHECK(DefaultAction(canvas, CHILDID_SELF) == L"(failed)");
   CHECK(Value(canvas, kGraphChild) == GraphValue({2, -1, 0, 1, 6, -6, 4, 0, -2, 4}));
 
-  // The group is an object of its own; the others are simple elements.
+  // The groups are objects of their own; the switches are simple elements.
   HRESULT result = S_OK;
-  for (long id : {kBoostChild, kSurroundChild, kGraphChild}) {
+  for (long id : {kBoostChild, kSurroundChild}) {
     CAPTURE(id);
     CHECK(ChildObject(canvas, id, result) == nullptr);
     CHECK(result == S_FALSE);
@@ -255,6 +256,34 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
   }
   CHECK(Name(presets, kTargetPresets + 1) == L"(failed)");
 
+  // The graph's group: its own name and value, and ten band sliders, each
+  // named "Band N" in the panel's language with its level as its value.
+  const AccessiblePtr graphObject = ChildObject(canvas, kGraphChild, result);
+  REQUIRE(graphObject != nullptr);
+  IAccessible *graph = graphObject.get();
+  CHECK(Name(graph, CHILDID_SELF) == kWords.curve);
+  CHECK(Role(graph, CHILDID_SELF) == ROLE_SYSTEM_GROUPING);
+  CHECK(Value(graph, CHILDID_SELF) == GraphValue({2, -1, 0, 1, 6, -6, 4, 0, -2, 4}));
+  CHECK(SameRect(Location(graph, CHILDID_SELF), OnScreen(window, kGraphRect)));
+  count = 0;
+  CHECK(graph->get_accChildCount(&count) == S_OK);
+  CHECK(count == kTargetBands);
+  const wchar_t *const levels[kTargetBands] = {L"+2", L"-1", L"0", L"+1", L"+6",
+                                               L"-6", L"+4", L"0", L"-2", L"+4"};
+  for (long id = 1; id <= kTargetBands; ++id) {
+    CAPTURE(id);
+    CHECK(Name(graph, id) == std::wstring(kWords.band) + L" " + std::to_wstring(id));
+    CHECK(Role(graph, id) == ROLE_SYSTEM_SLIDER);
+    CHECK(Value(graph, id) == levels[id - 1]);
+    const LONG left = kGraphRect.left + (id - 1) * 40;
+    CHECK(SameRect(Location(graph, id),
+                   OnScreen(window, {left, kGraphRect.top, left + 40, kGraphRect.bottom})));
+    CHECK((State(graph, id) & flags) == STATE_SYSTEM_FOCUSABLE);
+    CHECK(DefaultAction(graph, id) == L"(failed)");
+    CHECK(ChildObject(graph, id, result) == nullptr);
+    CHECK(result == S_FALSE);
+  }
+
   // Navigation: the canvas's children in order, the group as an object
   // among them; the presets inside the group.
   struct Step {
@@ -265,10 +294,10 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
   };
   const Step steps[] = {
       {canvas, NAVDIR_FIRSTCHILD, CHILDID_SELF, {S_OK, kBoostChild, 0}},
-      {canvas, NAVDIR_LASTCHILD, CHILDID_SELF, {S_OK, kGraphChild, 0}},
+      {canvas, NAVDIR_LASTCHILD, CHILDID_SELF, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
       {canvas, NAVDIR_NEXT, kBoostChild, {S_OK, kSurroundChild, 0}},
       {canvas, NAVDIR_NEXT, kSurroundChild, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
-      {canvas, NAVDIR_NEXT, kPresetsChild, {S_OK, kGraphChild, 0}},
+      {canvas, NAVDIR_NEXT, kPresetsChild, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
       {canvas, NAVDIR_PREVIOUS, kGraphChild, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
       {canvas, NAVDIR_NEXT, kGraphChild, {S_FALSE, -1, 0}},
       {canvas, NAVDIR_PREVIOUS, kBoostChild, {S_FALSE, -1, 0}},
@@ -278,6 +307,10 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
       {presets, NAVDIR_PREVIOUS, 2, {S_OK, 1, 0}},
       {presets, NAVDIR_NEXT, kTargetPresets, {S_FALSE, -1, 0}},
       {presets, NAVDIR_PREVIOUS, 1, {S_FALSE, -1, 0}},
+      {graph, NAVDIR_FIRSTCHILD, CHILDID_SELF, {S_OK, 1, 0}},
+      {graph, NAVDIR_LASTCHILD, CHILDID_SELF, {S_OK, kTargetBands, 0}},
+      {graph, NAVDIR_NEXT, 4, {S_OK, 5, 0}},
+      {graph, NAVDIR_NEXT, kTargetBands, {S_FALSE, -1, 0}},
   };
   for (const Step &step : steps) {
     CAPTURE(step.object == canvas);
@@ -295,10 +328,12 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
   };
   const Point rock = PresetPoint(2);
   const Point boost = BoostTogglePoint();
-  const Point graph = GraphPoint();
+  const Point graphPoint = GraphPoint();
   const Hit hits[] = {
       {canvas, {boost.x, boost.y}, {S_OK, kBoostChild, 0}},
-      {canvas, {graph.x, graph.y}, {S_OK, kGraphChild, 0}},
+      {canvas, {graphPoint.x, graphPoint.y}, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
+      {graph, {graphPoint.x, graphPoint.y}, {S_OK, 6, 0}},  // the sixth band's column
+      {graph, {rock.x, rock.y}, {S_FALSE, -1, 0}},
       {canvas, {rock.x, rock.y}, {S_OK, -1, ROLE_SYSTEM_GROUPING}},
       {canvas, {100, 200}, {S_OK, CHILDID_SELF, 0}},
       {presets, {rock.x, rock.y}, {S_OK, 3, 0}},
@@ -314,6 +349,7 @@ TEST_CASE("a screen reader in another process reads the canvas's tree") {
 
   CheckLed(Focus(canvas), {S_OK, kBoostChild, 0});
   CheckLed(Focus(presets), {S_FALSE, -1, 0});
+  CheckLed(Focus(graph), {S_FALSE, -1, 0});
   CHECK(panel.Close());
 }
 
@@ -381,6 +417,61 @@ TEST_CASE("the default actions push and store as clicks do, and are announced") 
     fromEvent->Release();
   }
 
+  CHECK(panel.Running());
+  CHECK(panel.Close());
+}
+
+TEST_CASE("the band sliders: focus events as the keys move, a band moved by a key") {
+  PanelProcess panel;
+  const AccessiblePtr canvasObject = StartPanel(panel, {L"Enable=1"});
+  IAccessible *canvas = canvasObject.get();
+  HRESULT result = S_OK;
+  const AccessiblePtr graphObject = ChildObject(canvas, kGraphChild, result);
+  REQUIRE(graphObject != nullptr);
+  IAccessible *graph = graphObject.get();
+  const LONG graphId = TreeObjectId(kGraphGroupNode);
+  EventHook hook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, panel.Id());
+  CHECK(hook.Set());
+
+  // A screen reader takes the focus to band 3; the keys then move it.
+  CHECK(graph->accSelect(SELFLAG_TAKEFOCUS, ChildId(3)) == S_OK);
+  CheckLed(Focus(canvas), {S_OK, -1, ROLE_SYSTEM_GROUPING});
+  CheckLed(Focus(graph), {S_OK, 3, 0});
+  CHECK((State(graph, 3) & STATE_SYSTEM_FOCUSED) != 0);
+  CHECK(WaitFor([&] { return HeardEvent(EVENT_OBJECT_FOCUS, graphId, 3); }, 5000));
+  REQUIRE(BringToFront(panel.Window()));
+  REQUIRE(TypeKeys({kRight}));
+  CHECK(WaitFor([&] { return HeardEvent(EVENT_OBJECT_FOCUS, graphId, 4); }, 5000));
+  CheckLed(Focus(graph), {S_OK, 4, 0});
+
+  // Page Up moves band 4 by three: pushed at once, its value and the
+  // graph's change, and are announced.
+  REQUIRE(standin::ClearLog() == L"");
+  REQUIRE(TypeKeys({kPageUp}));
+  const std::vector<int> values = {4, 4, 4, 7, 4, 4, 4, 4, 4, 4};
+  CHECK(DescribeRequests(WaitForPush()) ==
+        DescribeRequests({SetEqualizer(values), SetEffects(0x4), Activate()}));
+  CHECK(Value(graph, 4) == L"+3");
+  CHECK(Value(canvas, kGraphChild) == GraphValue({0, 0, 0, 3, 0, 0, 0, 0, 0, 0}));
+  CHECK(WaitFor([&] { return HeardEvent(EVENT_OBJECT_VALUECHANGE, graphId, 4); }, 5000));
+  CHECK(WaitFor([] { return HeardEvent(EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, kGraphChild); },
+                5000));
+  CHECK_FALSE(HeardEvent(EVENT_OBJECT_VALUECHANGE, graphId, 3));
+  // "Custom" is now the picked one in the presets' group.
+  const AccessiblePtr presetsObject = ChildObject(canvas, kPresetsChild, result);
+  REQUIRE(presetsObject != nullptr);
+  CHECK((State(presetsObject.get(), kTargetPresets) & STATE_SYSTEM_CHECKED) != 0);
+
+  // The slider an event names, as its receiver asks for it.
+  IAccessible *fromEvent = nullptr;
+  VARIANT child;
+  VariantInit(&child);
+  CHECK(AccessibleObjectFromEvent(panel.Canvas(), graphId, 4, &fromEvent, &child) == S_OK);
+  if (fromEvent != nullptr) {
+    CHECK(Role(fromEvent, child.lVal) == ROLE_SYSTEM_SLIDER);
+    CHECK(Value(fromEvent, child.lVal) == L"+3");
+    fromEvent->Release();
+  }
   CHECK(panel.Running());
   CHECK(panel.Close());
 }
