@@ -618,8 +618,9 @@ void RunCueSteps(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *conte
   // After each step, the cue around the target that has the focus, which the
   // last click left on Boost Volume: the window shows focus cues, with no
   // key; Tab to Virtual 3D, Tab into the list, on the preset the click
-  // picked (the first), Down to the second, then a click on Boost Volume,
-  // which the focus follows.
+  // picked (the first), Down to the second, Tab to the graph's first band
+  // and Right to its second (the cue marks the band's column), then a click
+  // on Boost Volume, which the focus follows.
   struct CueStep {
     UINT key;  // 0: the click; VK_CLEAR: cues shown, no key
     RECT cue;
@@ -629,6 +630,8 @@ void RunCueSteps(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *conte
       {VK_TAB, {30, 100, 170, 139}},
       {VK_TAB, {220, 50, 420, 80}},
       {VK_DOWN, {220, 80, 420, 110}},
+      {VK_TAB, {220, 220, 260, 380}},
+      {VK_RIGHT, {260, 220, 300, 380}},
       {0, {30, 40, 170, 79}},
   };
   for (const CueStep &step : steps) {
