@@ -41,7 +41,8 @@ InstallPlan DecideInstall(const std::wstring &ownVersion, const InstalledPackage
 std::wstring PlanLine(InstallPlan plan, const std::wstring &ownVersion,
                       const InstalledPackage &installed) {
   const std::wstring installedName =
-      installed.entry ? L"Vocaro " + installed.version : std::wstring(L"An earlier Vocaro");
+      installed.entry && !installed.version.empty() ? L"Vocaro " + installed.version
+                                                    : std::wstring(L"An earlier Vocaro");
   switch (plan) {
     case InstallPlan::Install: return L"";
     case InstallPlan::Upgrade:
