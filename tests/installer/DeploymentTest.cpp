@@ -35,47 +35,7 @@ using testsupport::WaitFor;
 namespace {
 
 const wchar_t kRunFolder[] = L"C:\\vocaro-deploy";
-const wchar_t kLogFolder[] = L"C:\\vocaro-deploy-logs";
 const wchar_t kDone[] = L"Install / Uninstall operation Success!";
-
-std::wstring LogPath(const wchar_t *name) { return std::wstring(kLogFolder) + L"\\" + name; }
-
-std::wstring CheckLines(bool installed, bool deviceFound) {
-  return std::wstring(L"Check Version : Windows Vista | 7 (32 Bits )\r\nCheck OS : OK.\r\n") +
-         (installed ? L"Check Driver Packet : Installed.\r\n"
-                    : L"Check Driver Packet : Not Install.\r\n") +
-         (deviceFound ? L"Check Decvice : Found.\r\n" : L"Check Decvice : Not Found.\r\n");
-}
-
-std::wstring InstallLines() {
-  std::wstring lines = L"Installing .... \r\n";
-  for (const std::wstring &name : PackageFileNames(false)) lines += L"Dump : " + name + L" OK...\r\n";
-  return lines;
-}
-
-std::wstring LogText(const wchar_t *name) {
-  std::wstring text;
-  CHECK_MESSAGE(ReadLog(LogPath(name), text), "no log with a byte-order mark");
-  return text;
-}
-
-// A fresh machine with the headsets attached, the log folder made, and
-// nothing waiting for a restart; the same again when it goes.
-struct CleanMachine {
-  CleanMachine() {
-    ClearInstallation();
-    ClearPendingDeletions();
-    REQUIRE(standin::RegisterHeadsets() == L"");
-    testsupport::DeleteTree(kLogFolder);
-    REQUIRE(CreateDirectoryW(kLogFolder, nullptr));
-  }
-  ~CleanMachine() {
-    ClearInstallation();
-    ClearPendingDeletions();
-    testsupport::DeleteTree(kLogFolder);
-    standin::RegisterHeadsets();
-  }
-};
 
 // The system folder's newdev.dll replaced by the stand-in that reports a
 // restart after every driver update, and Wine told to load that file for
@@ -138,6 +98,7 @@ TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in t
        L"/install and /uninstall exclude each other.\r\n", 87},
   };
   CleanMachine machine;
+  REQUIRE(machine.Failure() == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   for (const Case &c : cases) {
@@ -166,6 +127,7 @@ TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in t
 
 TEST_CASE("quiet: install, install again, uninstall through QuietUninstallString, uninstall again") {
   CleanMachine machine;
+  REQUIRE(machine.Failure() == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
 
@@ -210,6 +172,7 @@ TEST_CASE("quiet: install, install again, uninstall through QuietUninstallString
 
 TEST_CASE("shown: /install runs by itself and logs its status box; UninstallString removes it all") {
   CleanMachine machine;
+  REQUIRE(machine.Failure() == L"");
   {
     InstallerRun run(kRunFolder, InstallerRun::WithLibraries, L"/install /log C:\\vocaro-deploy-logs\\shown.log");
     REQUIRE(run.WaitDialog());
@@ -259,6 +222,7 @@ TEST_CASE("shown: /install runs by itself and logs its status box; UninstallStri
 
 TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing step") {
   CleanMachine machine;
+  REQUIRE(machine.Failure() == L"");
   {
     InstallerRun run(kRunFolder, InstallerRun::WithLibraries, L"/install /log C:\\vocaro-deploy-logs\\closed.log");
     HWND dialog = run.WaitDialog();
@@ -286,6 +250,7 @@ TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing s
 
 TEST_CASE("an uninstaller copy that cannot move out waits for the restart with its folder: 3010") {
   CleanMachine machine;
+  REQUIRE(machine.Failure() == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   WatchedRun run = RunWatched(copy.Command(L"/install /quiet"));
@@ -315,6 +280,7 @@ TEST_CASE("an uninstaller copy that cannot move out waits for the restart with i
 
 TEST_CASE("a driver update that asks for a restart: 3010, quiet or clicked; the box says success") {
   CleanMachine machine;
+  REQUIRE(machine.Failure() == L"");
   RestartingNewdev newdev;
   REQUIRE(newdev.Placed());
   {
