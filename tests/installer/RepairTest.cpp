@@ -15,6 +15,8 @@
 #include "WideText.h"
 #include "installer/deployment/DeploymentDialog.h"
 #include "installer/deployment/InstallLog.h"
+#include "installer/deployment/UninstallEntry.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Poll.h"
 #include "tests/support/Process.h"
 #include "tests/support/RegistryValues.h"
