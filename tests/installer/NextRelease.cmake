@@ -27,7 +27,8 @@ add_custom_command(
   VERBATIM)
 # Always asked to build: its own build folder knows what is up to date.
 add_custom_target(vocaro_next_release ALL
-  COMMAND ${CMAKE_COMMAND} --build "${next_build}" --target vocaro_release -j 4
+  COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS
+          ${CMAKE_COMMAND} --build "${next_build}" --target vocaro_release -j 4
           > "${next_build}.build.log"
   DEPENDS "${next_build}/CMakeCache.txt"
   COMMENT "Next release ${VOCARO_NEXT_VERSION} in next-release/"
