@@ -2,6 +2,7 @@
 #include "installer/deployment/DeploymentDialog.h"
 
 #include "framework/MessageBoxes.h"
+#include "installer/deployment/InstallDecision.h"
 #include "installer/deployment/InstalledPackage.h"
 #include "installer/deployment/UninstallEntry.h"
 #include "resources/Version.h"
@@ -47,9 +48,9 @@ void DeploymentDialog::StartInstall() {
   installed.found = PackageInstalled();
   installed.entry = ReadInstalledVersion(installed.version);
   if (installed.entry) installed.missing = MissingParts(Layout());
-  plan_ = DecideInstall(ownVersion, installed);
-  const std::wstring line = PlanLine(plan_, ownVersion, installed);
-  switch (plan_) {
+  const InstallPlan plan = DecideInstall(ownVersion, installed);
+  const std::wstring line = PlanLine(plan, ownVersion, installed);
+  switch (plan) {
     case InstallPlan::UpToDate:
       EndWithoutOperation(InstallerOutcome::AlreadyInstalled, line.c_str());
       return;
@@ -65,7 +66,7 @@ void DeploymentDialog::StartInstall() {
       StopPrograms(*this, Layout());
       break;
   }
-  removingOlder_ = plan_ == InstallPlan::Upgrade;
+  removingOlder_ = plan == InstallPlan::Upgrade;
   StartOperation(removingOlder_);
 }
 

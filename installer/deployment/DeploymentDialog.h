@@ -11,7 +11,6 @@
 #pragma once
 #include "installer/deployment/CommandLine.h"
 #include "installer/deployment/ExitCodes.h"
-#include "installer/deployment/InstallDecision.h"
 #include "installer/deployment/InstallLog.h"
 #include "installer/InstallerDialog.h"
 #include "installer/deployment/SelfRemoval.h"
@@ -59,6 +58,5 @@ class DeploymentDialog : public InstallerDialog {
   InstallLog &log_;
   InstallerOutcome outcome_ = InstallerOutcome::Closed;
   SelfRemovalResult selfRemoval_;
-  InstallPlan plan_ = InstallPlan::Install;
   bool removingOlder_ = false;  // an upgrade's uninstall steps run
 };

@@ -244,9 +244,9 @@ std::wstring LogText(const wchar_t *name) {
 CleanMachine::CleanMachine() {
   ClearInstallation();
   ClearPendingDeletions();
-  headsets_ = standin::RegisterHeadsets();
+  failure = standin::RegisterHeadsets();
   DeleteTree(kLogFolder);
-  logFolder_ = CreateDirectoryW(kLogFolder, nullptr) != 0;
+  if (!CreateDirectoryW(kLogFolder, nullptr)) failure += L"no log folder";
 }
 
 CleanMachine::~CleanMachine() {
@@ -254,6 +254,18 @@ CleanMachine::~CleanMachine() {
   ClearPendingDeletions();
   DeleteTree(kLogFolder);
   standin::RegisterHeadsets();
+}
+
+std::wstring QuietRunDifferences(const std::wstring &command, const wchar_t *logName,
+                                 DWORD exitCode, const std::wstring &statusLines) {
+  const WatchedRun run = RunWatched(command + L" /log " + LogPath(logName));
+  if (!run.ended) return L"it did not end\n";
+  std::wstring differences;
+  if (run.exitCode != exitCode) differences += L"exit code " + std::to_wstring(run.exitCode) + L"\n";
+  if (run.windowSeen) differences += L"a window was shown\n";
+  const std::wstring log = LogText(logName);
+  if (log != ExpectedLog(statusLines, static_cast<int>(exitCode))) differences += L"the log:\n" + log;
+  return differences;
 }
 
 namespace {

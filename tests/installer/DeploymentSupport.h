@@ -85,22 +85,19 @@ std::wstring LogPath(const wchar_t *name);
 std::wstring LogText(const wchar_t *name);
 
 // A fresh machine with the headsets attached, the log folder made, and
-// nothing waiting for a restart; the same again when it goes.
-class CleanMachine {
- public:
+// nothing waiting for a restart; the same again when it goes. `failure` is
+// empty when all of it was made, else says what was not.
+struct CleanMachine {
   CleanMachine();
   ~CleanMachine();
-  CleanMachine(const CleanMachine &) = delete;
-  CleanMachine &operator=(const CleanMachine &) = delete;
-  // Empty when the headsets were attached and the log folder made; else what failed.
-  std::wstring Failure() const {
-    return headsets_ + (logFolder_ ? L"" : L"no log folder");
-  }
-
- private:
-  std::wstring headsets_;
-  bool logFolder_ = false;
+  std::wstring failure;
 };
+
+// Runs command as a deployment tool does, with " /log <log folder>\<logName>"
+// added: what differs from an end with exitCode, no window shown, and the log
+// holding statusLines and the result lines; one line each, empty when none.
+std::wstring QuietRunDifferences(const std::wstring &command, const wchar_t *logName,
+                                 DWORD exitCode, const std::wstring &statusLines);
 
 // The status lines of the checks on this system, and of an install's files.
 std::wstring CheckLines(bool installed, bool deviceFound);

@@ -98,7 +98,7 @@ TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in t
        L"/install and /uninstall exclude each other.\r\n", 87},
   };
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   for (const Case &c : cases) {
@@ -127,7 +127,7 @@ TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in t
 
 TEST_CASE("quiet: install, install again, uninstall through QuietUninstallString, uninstall again") {
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
 
@@ -172,7 +172,7 @@ TEST_CASE("quiet: install, install again, uninstall through QuietUninstallString
 
 TEST_CASE("shown: /install runs by itself and logs its status box; UninstallString removes it all") {
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   {
     InstallerRun run(kRunFolder, InstallerRun::WithLibraries, L"/install /log C:\\vocaro-deploy-logs\\shown.log");
     REQUIRE(run.WaitDialog());
@@ -222,7 +222,7 @@ TEST_CASE("shown: /install runs by itself and logs its status box; UninstallStri
 
 TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing step") {
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   {
     InstallerRun run(kRunFolder, InstallerRun::WithLibraries, L"/install /log C:\\vocaro-deploy-logs\\closed.log");
     HWND dialog = run.WaitDialog();
@@ -250,7 +250,7 @@ TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing s
 
 TEST_CASE("an uninstaller copy that cannot move out waits for the restart renamed: 3010; a new install survives the restart") {
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   WatchedRun run = RunWatched(copy.Command(L"/install /quiet"));
@@ -308,7 +308,7 @@ TEST_CASE("an uninstaller copy that cannot move out waits for the restart rename
 
 TEST_CASE("a driver update that asks for a restart: 3010, quiet or clicked; the box says success") {
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   RestartingNewdev newdev;
   REQUIRE(newdev.Placed());
   {

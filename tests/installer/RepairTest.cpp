@@ -83,7 +83,7 @@ TEST_CASE("a complete install damaged one part at a time: /install repairs it, 0
        UpgradeLine() + L"Installing .... \r\n"},
   };
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   for (const Case &c : cases) {
@@ -91,37 +91,30 @@ TEST_CASE("a complete install damaged one part at a time: /install repairs it, 0
     ClearInstallation();
     REQUIRE(InstallComplete(copy));
     REQUIRE(c.apply());
-    const WatchedRun run = RunWatched(copy.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\r.log"));
-    REQUIRE(run.ended);
-    CHECK(run.exitCode == 0);
-    CHECK_FALSE(run.windowSeen);
-    CHECK(LogText(L"r.log") ==
-          ExpectedLog(CheckLines(c.stillFound, true) + c.afterChecks + InstallLines(), 0));
+    CHECK(QuietRunDifferences(copy.Command(L"/install /quiet"), L"r.log", 0,
+                              CheckLines(c.stillFound, true) + c.afterChecks + InstallLines()) ==
+          L"");
     CHECK(InstallDifferences(ShippedFolder()) == L"");
   }
 }
 
 TEST_CASE("an install whose last step failed, or closed while it works, leaves no entry; /install repairs it") {
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
 
   // Without the Run key the last install step fails.
   REQUIRE(DeleteRunKey());
-  WatchedRun run = RunWatched(copy.Command(L"/install /quiet"));
+  const WatchedRun run = RunWatched(copy.Command(L"/install /quiet"));
   REQUIRE(run.ended);
   CHECK(run.exitCode == 1603);
   CHECK_FALSE(ReadUninstallEntry().exists);
   REQUIRE(CreateRunKey());
-  run = RunWatched(copy.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\after-failed.log"));
-  REQUIRE(run.ended);
-  CHECK(run.exitCode == 0);
   // What the failed install left is removed first; its start entry never came.
-  CHECK(LogText(L"after-failed.log") ==
-        ExpectedLog(CheckLines(true, true) + UpgradeLine() + L"Installing .... \r\n" +
-                        kStartupEntryAbsentLine + InstallLines(),
-                    0));
+  CHECK(QuietRunDifferences(copy.Command(L"/install /quiet"), L"after-failed.log", 0,
+                            CheckLines(true, true) + UpgradeLine() + L"Installing .... \r\n" +
+                                kStartupEntryAbsentLine + InstallLines()) == L"");
   CHECK(InstallDifferences(ShippedFolder()) == L"");
 
   // A quiet install closed (WM_CLOSE, as taskkill without /f sends it) once
@@ -149,16 +142,16 @@ TEST_CASE("an install whose last step failed, or closed while it works, leaves n
   }
   CHECK(EndsWith(LogText(L"closed.log"), ResultLines(1602)));
   CHECK_FALSE(ReadUninstallEntry().exists);
-  run = RunWatched(copy.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\after-closed.log"));
-  REQUIRE(run.ended);
-  CHECK(run.exitCode == 0);
-  CHECK(LogText(L"after-closed.log").find(UpgradeLine()) != std::wstring::npos);
+  // The files were out: what it left is removed, then installed again.
+  CHECK(QuietRunDifferences(copy.Command(L"/install /quiet"), L"after-closed.log", 0,
+                            CheckLines(true, true) + UpgradeLine() + L"Installing .... \r\n" +
+                                kStartupEntryAbsentLine + InstallLines()) == L"");
   CHECK(InstallDifferences(ShippedFolder()) == L"");
 }
 
 TEST_CASE("two runs at once: one does the work, the other ends at once with 1618, changing nothing") {
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   testsupport::Process first;
@@ -169,12 +162,8 @@ TEST_CASE("two runs at once: one does the work, the other ends at once with 1618
   REQUIRE(WaitFor([] { return testsupport::FileExists(LogPath(L"first.log")); }, 20000));
   for (const wchar_t *action : {L"/install", L"/uninstall"}) {
     CAPTURE(std::string(action, action + lstrlenW(action)));
-    const WatchedRun second =
-        RunWatched(copy.Command(std::wstring(action) + L" /quiet /log C:\\vocaro-deploy-logs\\second.log"));
-    REQUIRE(second.ended);
-    CHECK(second.exitCode == 1618);
-    CHECK_FALSE(second.windowSeen);
-    CHECK(LogText(L"second.log") == ExpectedLog(kAnotherRunLine, 1618));
+    CHECK(QuietRunDifferences(copy.Command(std::wstring(action) + L" /quiet"), L"second.log", 1618,
+                              kAnotherRunLine) == L"");
     // It ended while the first still works.
     CHECK(first.Running());
   }

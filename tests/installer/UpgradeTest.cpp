@@ -11,6 +11,7 @@
 #include "InstallState.h"
 #include "InstallerRun.h"
 #include "StandinClient.h"
+#include "installer/deployment/DeploymentDialog.h"
 #include "WideText.h"
 #include "tests/support/ProcessSnapshot.h"
 #include "tests/support/RegistryValues.h"
@@ -44,7 +45,7 @@ std::wstring SettingsDifferences() {
 
 TEST_CASE("A then B upgrades to B; B then A gives 1638; B again changes nothing; settings stay") {
   CleanMachine machine;
-  REQUIRE(machine.Failure() == L"");
+  REQUIRE(machine.failure == L"");
   ShippedCopy a(kFolderA);
   ShippedCopy b(kFolderB, NextReleaseFolder());
   REQUIRE(a.Placed());
@@ -55,21 +56,16 @@ TEST_CASE("A then B upgrades to B; B then A gives 1638; B again changes nothing;
   for (const auto &setting : kSettings)
     REQUIRE(testsupport::WriteRegistryText(HKEY_CURRENT_USER, kSettingsKey, setting[0], setting[1]));
 
-  WatchedRun run = RunWatched(a.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\a.log"));
+  const WatchedRun run = RunWatched(a.Command(L"/install /quiet"));
   REQUIRE(run.ended);
   REQUIRE(run.exitCode == 0);
   CHECK(InstallDifferences(ShippedFolder()) == L"");
 
   // B over A: the uninstall's steps, then the install's, in one run.
-  run = RunWatched(b.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\b.log"));
-  REQUIRE(run.ended);
-  CHECK(run.exitCode == 0);
-  CHECK_FALSE(run.windowSeen);
-  CHECK(LogText(L"b.log") ==
-        ExpectedLog(CheckLines(true, true) + L"Vocaro " + versionA +
-                        L" is installed: it is removed, then " + versionB + L" is installed.\r\n" +
-                        L"Installing .... \r\n" + InstallLines(),
-                    0));
+  CHECK(QuietRunDifferences(b.Command(L"/install /quiet"), L"b.log", 0,
+                            CheckLines(true, true) + L"Vocaro " + versionA +
+                                L" is installed: it is removed, then " + versionB +
+                                L" is installed.\r\nInstalling .... \r\n" + InstallLines()) == L"");
   CHECK(InstallDifferences(NextReleaseFolder()) == L"");
   CHECK(ProcessIdsNamed(L"VocaroTray.exe").size() == 1);
   CHECK(SettingsDifferences() == L"");
@@ -79,26 +75,17 @@ TEST_CASE("A then B upgrades to B; B then A gives 1638; B again changes nothing;
   // A over B: nothing changes.
   const std::wstring stamps = InstallFolderStamps();
   const std::vector<DWORD> trays = ProcessIdsNamed(L"VocaroTray.exe");
-  run = RunWatched(a.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\a2.log"));
-  REQUIRE(run.ended);
-  CHECK(run.exitCode == 1638);
-  CHECK_FALSE(run.windowSeen);
-  CHECK(LogText(L"a2.log") ==
-        ExpectedLog(CheckLines(true, true) + L"Vocaro " + versionB +
-                        L" is installed, newer than this installer's " + versionA +
-                        L": nothing was changed.\r\n",
-                    1638));
+  CHECK(QuietRunDifferences(a.Command(L"/install /quiet"), L"a2.log", 1638,
+                            CheckLines(true, true) + L"Vocaro " + versionB +
+                                L" is installed, newer than this installer's " + versionA +
+                                L": nothing was changed.\r\n") == L"");
   CHECK(InstallDifferences(NextReleaseFolder()) == L"");
   CHECK(InstallFolderStamps() == stamps);
   CHECK(ProcessIdsNamed(L"VocaroTray.exe") == trays);
 
   // B again: complete, nothing changes.
-  run = RunWatched(b.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\b2.log"));
-  REQUIRE(run.ended);
-  CHECK(run.exitCode == 0);
-  CHECK(LogText(L"b2.log") ==
-        ExpectedLog(CheckLines(true, true) + L"Vocaro is installed already: nothing was changed.\r\n",
-                    0));
+  CHECK(QuietRunDifferences(b.Command(L"/install /quiet"), L"b2.log", 0,
+                            CheckLines(true, true) + kAlreadyInstalledLine) == L"");
   CHECK(InstallDifferences(NextReleaseFolder()) == L"");
   CHECK(InstallFolderStamps() == stamps);
   CHECK(ProcessIdsNamed(L"VocaroTray.exe") == trays);
