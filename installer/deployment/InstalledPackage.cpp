@@ -26,7 +26,7 @@ bool ReadMachineText(const wchar_t *keyPath, const wchar_t *name, std::wstring &
       type != REG_SZ)
     return false;
   // The stored text need not end in a terminator: room for one more.
-  std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, 0);
+  std::vector<wchar_t> buffer((bytes + 1) / sizeof(wchar_t) + 1, 0);
   DWORD size = static_cast<DWORD>((buffer.size() - 1) * sizeof(wchar_t));
   if (RegQueryValueExW(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE *>(buffer.data()),
                        &size) != ERROR_SUCCESS ||
