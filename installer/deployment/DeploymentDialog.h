@@ -59,4 +59,5 @@ class DeploymentDialog : public InstallerDialog {
   InstallerOutcome outcome_ = InstallerOutcome::Closed;
   SelfRemovalResult selfRemoval_;
   bool removingOlder_ = false;  // an upgrade's uninstall steps run
+  bool devicesRemoved_ = false;  // they have run: the headsets left the device tree
 };
