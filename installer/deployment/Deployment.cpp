@@ -9,6 +9,7 @@
 #include "installer/deployment/DeploymentDialog.h"
 #include "installer/deployment/ExitCodes.h"
 #include "installer/deployment/InstallLog.h"
+#include "installer/deployment/RunLock.h"
 #include "installer/InstallerMessages.h"
 #include "installer/setup/RestartRequest.h"
 
@@ -27,6 +28,16 @@ void ShowUsage(const InstallerCommandLine &commandLine, InstallLog &log) {
                                                                  : MB_ICONEXCLAMATION));
 }
 
+// A second run while one is under way: the line in the log, and a box unless quiet.
+void RefuseAnotherRun(const InstallerCommandLine &commandLine, InstallLog &log) {
+  log.Write(kAnotherRunLine);
+  if (!commandLine.quiet) {
+    std::wstring text(kAnotherRunLine);
+    text.resize(text.size() - 2);  // without its line break
+    framework::ShowMessageBox(nullptr, text.c_str(), kMessageBoxCaption, MB_OK | MB_ICONEXCLAMATION);
+  }
+}
+
 // The lines a self-removal leaves in the log: what waits for the restart.
 void LogPending(const SelfRemovalResult &removal, InstallLog &log) {
   for (const std::wstring *path : {&removal.pendingFile, &removal.pendingFolder}) {
@@ -34,11 +45,21 @@ void LogPending(const SelfRemovalResult &removal, InstallLog &log) {
     log.EndLine();
     log.Write((L"Deleted at the next restart: " + *path + L"\r\n").c_str());
   }
+  if (removal.leftFile.empty()) return;
+  log.EndLine();
+  log.Write((L"Not removed: " + removal.leftFile + L"\r\n").c_str());
 }
 
 }  // namespace
 
 int RunDeployment(const InstallerCommandLine &commandLine) {
+  // Held until the run ends, and claimed before the log is opened: a second
+  // run changes nothing. The interactive run takes it too, and runs anyway.
+  const bool operation = commandLine.action == InstallerAction::Install ||
+                         commandLine.action == InstallerAction::Uninstall ||
+                         commandLine.action == InstallerAction::Interactive;
+  RunLock lock;
+  const bool alone = !operation || lock.Claim();
   InstallLog log;
   if (!commandLine.logPath.empty()) log.Open(commandLine.logPath.c_str());
   int exitCode = EXIT_DONE;
@@ -48,6 +69,9 @@ int RunDeployment(const InstallerCommandLine &commandLine) {
   } else if (commandLine.action == InstallerAction::Error) {
     ShowUsage(commandLine, log);
     exitCode = ExitCodeFor(InstallerOutcome::BadCommandLine, false);
+  } else if (!alone && commandLine.action != InstallerAction::Interactive) {
+    RefuseAnotherRun(commandLine, log);
+    exitCode = ExitCodeFor(InstallerOutcome::AnotherRun, false);
   } else {
     DeploymentDialog dialog(commandLine.action, commandLine.quiet, log);
     framework::Application *application = framework::Application::Current();
