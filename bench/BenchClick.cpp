@@ -63,10 +63,6 @@ void SendFour(DriverChannel &channel) {
 
 int wmain(int argc, wchar_t **argv) {
   const int clicks = CountArgument(argc, argv, 1, 20);
-  if (!standin::DevicePresent()) {
-    std::fprintf(stderr, "BenchClick: the stand-in device is not plugged in\n");
-    return 1;
-  }
   SettingsStore::SaveBoost(false);
   SettingsStore::SaveSurround(true);
 

@@ -67,10 +67,6 @@ double Percentile(std::vector<double> samples, double fraction) {
 
 int wmain(int argc, wchar_t **argv) {
   const int moves = CountArgument(argc, argv, 1, 60);
-  if (!standin::DevicePresent()) {
-    std::fprintf(stderr, "BenchDrag: the stand-in device is not plugged in\n");
-    return 1;
-  }
   SettingsStore::SaveBoost(true);
 
   testsupport::Process panel;

@@ -1,11 +1,16 @@
 // bench/RunningPanel.cpp
 #include "bench/RunningPanel.h"
 #include <cstdio>
+#include "StandinClient.h"
 #include "tests/support/Poll.h"
 
 const wchar_t kPanelWindowCaption[] = L"VocaroCPL - Control Panel For Vocaro";
 
 bool StartRunningPanel(testsupport::Process &panel, const char *bench, RunningPanel &shown) {
+  if (!standin::DevicePresent()) {
+    std::fprintf(stderr, "%s: the stand-in device is not plugged in\n", bench);
+    return false;
+  }
   if (!panel.Start(L"VocaroCPL.exe") ||
       !testsupport::WaitFor([&] {
         shown.window = panel.TopLevelWindow(kPanelWindowCaption);

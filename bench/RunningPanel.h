@@ -11,7 +11,8 @@ struct RunningPanel {
   HWND canvas = nullptr;  // control 1000
 };
 
-// Starts VocaroCPL.exe in `panel` and waits (20 s) until its window shows,
-// then half a second, past its first paint. False, with a line naming
-// `bench` on standard error, when it did not show.
+// With the stand-in device plugged in, starts VocaroCPL.exe in `panel` and
+// waits (20 s) until its window shows, then half a second, past its first
+// paint. False, with a line naming `bench` on standard error, when the
+// device is not there or the window did not show.
 bool StartRunningPanel(testsupport::Process &panel, const char *bench, RunningPanel &shown);

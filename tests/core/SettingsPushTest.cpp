@@ -109,7 +109,7 @@ EffectSettings Settings(int32_t boost, int32_t surround, const int32_t *levels =
 
 }  // namespace
 
-TEST_CASE("the control panel's apply stores Enable, the bands and Surround and sends in push order") {
+TEST_CASE("the panel's apply and the tray's curve store Enable, bands, Surround; send in push order") {
   struct Case {
     const char *name;
     StoredValues before;
@@ -117,7 +117,11 @@ TEST_CASE("the control panel's apply stores Enable, the bands and Surround and s
     StoredValues after;
     std::vector<std::wstring> requests;
     const int32_t *ownCurve = nullptr;  // an edit's: stored as the own curve too
+    bool trayCurve = false;  // the tray menu's curve (Boost Volume on, the levels, Virtual 3D)
   };
+  const std::vector<std::wstring> kRockTexts = {L"7", L"6", L"5", L"4", L"3",
+                                                L"3", L"4", L"5", L"6", L"7"};
+  const StoredValues kOwn = OwnCurve({L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1"});
   const StoredValues kFourTexts = Bands({L"4", L"4", L"4", L"4", L"4", L"4", L"4", L"4", L"4", L"4"});
   const std::vector<std::wstring> kEditedTexts = {L"4", L"4", L"4", L"8", L"4",
                                                   L"4", L"4", L"4", L"4", L"10"};
@@ -154,13 +158,24 @@ TEST_CASE("the control panel's apply stores Enable, the bands and Surround and s
        With(With(Bands(kEditedTexts), OwnCurve(kEditedTexts)),
             {{L"Enable", L"1"}, {L"Surround", L"1"}}),
        {L"SetEqualizer (80 bytes) 4 4 4 8 4 4 4 4 4 10", kLevel, Flags(0xC), kActivate}, kEdited},
+      {"the tray's curve with Boost Volume off: switched on, the own curve left as it was",
+       With(kOwn, {{L"Enable", L"0"}}), Settings(1, 0, kRockLevels),
+       With(With(Bands(kRockTexts), kOwn), {{L"Enable", L"1"}, {L"Surround", L"0"}}),
+       {kRock, Flags(0x4), kActivate}, nullptr, true},
+      {"the tray's curve with Virtual 3D on: its level after the bands", {{L"Surround", L"2"}},
+       Settings(1, 1, kRockLevels),
+       With(Bands(kRockTexts), {{L"Enable", L"1"}, {L"Surround", L"1"}}),
+       {kRock, kLevel, Flags(0xC), kActivate}, nullptr, true},
   };
   for (const Case &c : cases) {
     CAPTURE(c.name);
     FreshDevice();
     StoreHolds(c.before);
     DriverChannel channel;
-    CHECK(StoreAndSendSettings(channel, c.settings, c.ownCurve) == CHANNEL_OK);
+    if (c.trayCurve)
+      StoreAndSendCurve(channel, c.settings.bandLevels, c.settings.surround != 0);
+    else
+      CHECK(StoreAndSendSettings(channel, c.settings, c.ownCurve) == CHANNEL_OK);
     CHECK_FALSE(channel.IsOpen());
     CHECK(Lines(StoreNow()) == Lines(c.after));
     CHECK(Received() == Lines(c.requests));
@@ -249,38 +264,9 @@ TEST_CASE("the tray menu's switches always send the surround level, then the fla
 }
 
 
-TEST_CASE("the tray menu's curve switches Boost Volume on, stores the bands and sends them") {
-  struct Case {
-    const char *name;
-    StoredValues before;
-    bool surround;
-    StoredValues after;
-    std::vector<std::wstring> requests;
-  };
+TEST_CASE("the tray menu's curve with the device gone is stored all the same, nothing sent") {
   const std::vector<std::wstring> kRockTexts = {L"7", L"6", L"5", L"4", L"3",
                                                 L"3", L"4", L"5", L"6", L"7"};
-  const StoredValues kOwn = OwnCurve({L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1", L"1"});
-  const Case cases[] = {
-      {"Boost Volume off: switched on, the own curve left as it was",
-       With(kOwn, {{L"Enable", L"0"}}), false,
-       With(With(Bands(kRockTexts), kOwn), {{L"Enable", L"1"}, {L"Surround", L"0"}}),
-       {kRock, Flags(0x4), kActivate}},
-      {"Virtual 3D on: its level after the bands", {{L"Surround", L"2"}}, true,
-       With(Bands(kRockTexts), {{L"Enable", L"1"}, {L"Surround", L"1"}}),
-       {kRock, kLevel, Flags(0xC), kActivate}},
-  };
-  for (const Case &c : cases) {
-    CAPTURE(c.name);
-    FreshDevice();
-    StoreHolds(c.before);
-    DriverChannel channel;
-    StoreAndSendCurve(channel, kRockLevels, c.surround);
-    CHECK_FALSE(channel.IsOpen());
-    CHECK(Lines(StoreNow()) == Lines(c.after));
-    CHECK(Received() == Lines(c.requests));
-  }
-
-  // With the device gone the curve is stored all the same and nothing is sent.
   FreshDevice();
   StoreHolds({});
   REQUIRE(standin::Unplug() == L"");

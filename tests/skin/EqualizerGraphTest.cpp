@@ -158,43 +158,22 @@ TEST_CASE("after construction: preset mode, a sample curve, no rectangle") {
 
 namespace {
 
-struct Seen {
-  uint32_t code;
-  std::vector<int32_t> levels;  // the sender's levels when it notified
-};
-
-void RecordLevels(uint32_t code, CAnimItem *sender, void *context) {
-  const int32_t *levels = static_cast<CAnimEqualizer *>(sender)->GetBands();
-  static_cast<std::vector<Seen> *>(context)->push_back(
-      {code, std::vector<int32_t>(levels, levels + kBandCount)});
-}
-
 // The dialog's graph: (220, 160) to (620, 380); its band starts at y = 220.
 constexpr int32_t kGraphLeft = 220;
 constexpr int32_t kGraphBandTop = 220;
 int32_t BandX(int32_t band) { return kGraphLeft + band * 40 + 20; }
 int32_t LevelY(int32_t level) { return kGraphBandTop + (6 - level) * 12 + 6; }
 
-// A graph 400 x 220 at (left, top), notifying into `seen`, on a hit list.
-struct DragFixture {
-  GdiplusScope gdiplus;
-  SkinImagesScope images;
-  std::vector<Seen> seen;
-  CAnimEqualizer graph{4100, &RecordLevels, &seen};
-  CAnimHitList hits;
-  DragFixture(int32_t left, int32_t top) {
-    graph.SetRect(left, top, left + 400, top + 220);
-    graph.SetMode(EQ_MODE_GRAPH);
-    graph.Attach(&hits);
-  }
-};
+std::vector<int32_t> Levels(const CAnimEqualizer &graph) {
+  return std::vector<int32_t>(graph.GetBands(), graph.GetBands() + kBandCount);
+}
 
 }  // namespace
 
 TEST_CASE("a drag on a band's column sets its level; the release notifies the edit once") {
-  DragFixture f(220, 160);
-  std::vector<Seen> &seen = f.seen;
-  CAnimEqualizer &graph = f.graph;
+  EqualizerFixture f(4100, 220, 160, 620, 380, EQ_MODE_GRAPH);
+  std::vector<EqualizerFixture::Notification> &seen = f.seen;
+  CAnimEqualizer &graph = f.widget;
   CAnimHitList &hits = f.hits;
   const std::vector<int32_t> flat(kBandCount, 0);
 
@@ -242,8 +221,8 @@ TEST_CASE("a drag on a band's column sets its level; the release notifies the ed
     CHECK(hits.OnUp(last.x, last.y) == 1);
     REQUIRE(seen.size() == 1u);
     CHECK(seen[0].code == c.code);
-    CHECK(seen[0].levels == c.levels);
-    CHECK(std::vector<int32_t>(graph.GetBands(), graph.GetBands() + kBandCount) == c.levels);
+    CHECK(seen[0].sender == &graph);
+    CHECK(Levels(graph) == c.levels);
   }
   // Without a press, moves are hover queries that change nothing.
   seen.clear();
@@ -251,13 +230,13 @@ TEST_CASE("a drag on a band's column sets its level; the release notifies the ed
   CHECK(hits.OnMove(BandX(3), LevelY(5)) == HS_RESULT_HAND);
   CHECK(hits.OnUp(BandX(3), LevelY(5)) == 0);
   CHECK(seen.empty());
-  CHECK(std::vector<int32_t>(graph.GetBands(), graph.GetBands() + kBandCount) == flat);
+  CHECK(Levels(graph) == flat);
 }
 
 TEST_CASE("a level beyond the scale shows at the end; a drag on another band keeps it") {
-  DragFixture f(0, 0);
-  std::vector<Seen> &seen = f.seen;
-  CAnimEqualizer &graph = f.graph;
+  EqualizerFixture f(4100, 0, 0, 400, 220, EQ_MODE_GRAPH);
+  std::vector<EqualizerFixture::Notification> &seen = f.seen;
+  CAnimEqualizer &graph = f.widget;
   CAnimHitList &hits = f.hits;
   const int32_t stored[kBandCount] = {16, -20, 0, 0, 0, 0, 0, 0, 0, 0};
   const int32_t ends[kBandCount] = {6, -6, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -278,5 +257,6 @@ TEST_CASE("a level beyond the scale shows at the end; a drag on another band kee
   hits.OnMove(100, 60 + 6);
   hits.OnUp(100, 60 + 6);
   REQUIRE(seen.size() == 1u);
-  CHECK(seen[0].levels == std::vector<int32_t>{16, -20, 6, 0, 0, 0, 0, 0, 0, 0});
+  CHECK(seen[0].code == AN_EQEDITED);
+  CHECK(Levels(graph) == std::vector<int32_t>{16, -20, 6, 0, 0, 0, 0, 0, 0, 0});
 }

@@ -9,15 +9,6 @@
 
 namespace {
 
-struct Notification {
-  uint32_t code;
-  CAnimItem *sender;
-};
-
-void Record(uint32_t code, CAnimItem *sender, void *context) {
-  static_cast<std::vector<Notification> *>(context)->push_back({code, sender});
-}
-
 // The dialog's preset list: (220, 10) to (620, 210), 200 high, so the band
 // and the hot spot start at y = 50.
 constexpr int32_t kLeft = 220;
@@ -28,21 +19,9 @@ constexpr int32_t kBandTop = 50;
 int32_t X(int32_t dx) { return kLeft + dx; }
 int32_t Y(int32_t dy) { return kBandTop + dy; }
 
-struct PresetListFixture {
-  GdiplusScope gdiplus;
-  SkinImagesScope images;
-  std::vector<Notification> seen;
-  CAnimEqualizer list{4109, &Record, &seen};
-  CAnimHitList hits;
-  PresetListFixture() {
-    list.SetRect(kLeft, kTop, 620, 210);
-    list.Attach(&hits);
-  }
-  bool SameBands(const int32_t *levels) const {
-    for (int32_t i = 0; i < kBandCount; ++i)
-      if (list.GetBands()[i] != levels[i]) return false;
-    return true;
-  }
+struct PresetListFixture : EqualizerFixture {
+  PresetListFixture() : EqualizerFixture(4109, kLeft, kTop, 620, 210, EQ_MODE_PRESETS) {}
+  CAnimEqualizer &list = widget;
 };
 
 const int32_t kInitial[kBandCount] = {-6, 0, -5, 0, -4, 0, -3, 0, -2, 0};

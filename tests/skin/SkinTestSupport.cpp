@@ -62,3 +62,25 @@ int FontCount::Take() {
   fontsMade = 0;
   return made;
 }
+
+namespace {
+
+void RecordNotification(uint32_t code, CAnimItem *sender, void *context) {
+  static_cast<std::vector<EqualizerFixture::Notification> *>(context)->push_back({code, sender});
+}
+
+}  // namespace
+
+EqualizerFixture::EqualizerFixture(int32_t id, int32_t left, int32_t top, int32_t right,
+                                   int32_t bottom, int32_t mode)
+    : widget(id, &RecordNotification, &seen) {
+  widget.SetRect(left, top, right, bottom);
+  widget.SetMode(mode);
+  widget.Attach(&hits);
+}
+
+bool EqualizerFixture::SameBands(const int32_t *levels) const {
+  for (int32_t i = 0; i < kBandCount; ++i)
+    if (widget.GetBands()[i] != levels[i]) return false;
+  return true;
+}

@@ -3,6 +3,9 @@
 // canvas bitmap to paint into and read back, and the coded test images.
 #pragma once
 #include <cstdint>
+#include <vector>
+#include "skin/CAnimEqualizer.h"
+#include "skin/CAnimHitList.h"
 #include "skin/GdiplusSession.h"
 #include "skin/GdipOwner.h"
 #include "skin/SkinImageStore.h"
@@ -22,6 +25,26 @@ struct SkinImagesScope {
 };
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+// An equalizer widget placed at (left, top, right, bottom) in `mode`, on a
+// hit list of its own, with GDI+ and the coded images; its notifications are
+// recorded in `seen`, in order.
+struct EqualizerFixture {
+  struct Notification {
+    uint32_t code;
+    CAnimItem *sender;
+  };
+  EqualizerFixture(int32_t id, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                   int32_t mode);
+  // The widget's ten levels are these.
+  bool SameBands(const int32_t *levels) const;
+
+  GdiplusScope gdiplus;
+  SkinImagesScope images;
+  std::vector<Notification> seen;
+  CAnimEqualizer widget;
+  CAnimHitList hits;
+};
 
 // A width × height 32-bit ARGB bitmap, filled with opaque white, with a
 // drawing surface on it.

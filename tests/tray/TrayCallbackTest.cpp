@@ -10,6 +10,7 @@
 #include "MenuPictures.h"
 #include "StandinClient.h"
 #include "TrayProcess.h"
+#include "resources/tray/TrayResourceIds.h"
 #include "tests/support/DriverRequests.h"
 #include "tests/support/NotificationArea.h"
 #include "tests/support/Poll.h"
@@ -37,6 +38,13 @@ HWND OpenMenuAt(HWND callback, int x, int y) {
   SetCursorPos(x, y);
   PostCallback(callback, WM_RBUTTONDOWN);
   return WaitForMenu();
+}
+
+// Waits for the icon of the started tray and its first push; its callback window.
+HWND IconShownAndPushed(TrayProcess &tray) {
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  return tray.CallbackWindow();
 }
 
 template <size_t N>
@@ -123,9 +131,7 @@ TEST_CASE("Boost Volume and Virtual 3D store the switched state and send three r
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray;
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
-  HWND callback = tray.CallbackWindow();
+  HWND callback = IconShownAndPushed(tray);
 
   struct Case {
     const wchar_t *enable;
@@ -171,9 +177,7 @@ TEST_CASE("with the device absent, Boost is stored and sent with the next push")
   DeleteStore();
   StoreText(L"Enable", L"0");
   TrayProcess tray;
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
-  HWND callback = tray.CallbackWindow();
+  HWND callback = IconShownAndPushed(tray);
 
   REQUIRE(standin::Unplug() == L"");
   REQUIRE(WaitForIcon(tray, false));
@@ -197,45 +201,38 @@ TEST_CASE("a curve from the Equalizer submenu is stored with Boost Volume on and
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray;
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
-  HWND callback = tray.CallbackWindow();
-
-  struct Case {
-    const char *name;
-    const wchar_t *surround;
-    int downs;  // from the submenu's first curve
-    std::vector<int> values;
-    std::vector<DriverRequest> requests;
-  };
+  HWND callback = IconShownAndPushed(tray);
   const std::vector<int> rock = {7, 6, 5, 4, 3, 3, 4, 5, 6, 7};
   const std::vector<int> own = {4, 4, 4, 8, 4, 4, 4, 4, 4, 10};
-  const Case cases[] = {
-      {"Rock with Boost Volume off", L"0", 2, rock,
-       {SetEqualizer(rock), SetEffects(0x4), Activate()}},
-      {"Custom with Virtual 3D on", L"1", 8, own,
-       {SetEqualizer(own), SetSurroundLevel(4.5), SetEffects(0xC), Activate()}},
-  };
-  for (const Case &c : cases) {
-    CAPTURE(c.name);
+
+  // Boost Volume stored off and the own curve `own`; the curve of command
+  // `curve` chosen by keys, as a user would.
+  auto choose = [&](const wchar_t *surround, UINT curve, const std::vector<int> &values,
+                    const std::vector<DriverRequest> &requests) {
+    CAPTURE(curve);
     DeleteStore();
     StoreText(L"Enable", L"0");
-    StoreText(L"Surround", c.surround);
+    StoreText(L"Surround", surround);
     for (int band = 0; band < 10; ++band)
       StoreText((L"Custom" + std::to_wstring(band)).c_str(), std::to_wstring(own[band]));
     REQUIRE(standin::ClearLog() == L"");
     HWND menu = OpenMenuAt(callback, 400, 300);
     REQUIRE(menu != nullptr);
     OpenCurves(menu);
-    for (int i = 0; i < c.downs; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    // The submenu opens on its first curve; its curves' ids are consecutive.
+    for (UINT id = ID_CURVE_POP; id < curve; ++id) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     std::vector<DriverRequest> log = WaitForPush();
     CAPTURE(Printable(DescribeRequests(log)));
-    CHECK(log == c.requests);
+    CHECK(log == requests);
     CHECK(StoredTextOr(L"Enable") == L"1");
     for (int band = 0; band < 10; ++band)
-      CHECK(StoredTextOr((L"Baud" + std::to_wstring(band)).c_str()) == std::to_wstring(c.values[band]));
+      CHECK(StoredTextOr((L"Baud" + std::to_wstring(band)).c_str()) == std::to_wstring(values[band]));
     CHECK(WaitForNoMenu());
-  }
+  };
+  // Rock with Virtual 3D off; Custom, the own curve, with Virtual 3D on.
+  choose(L"0", ID_CURVE_ROCK, rock, {SetEqualizer(rock), SetEffects(0x4), Activate()});
+  choose(L"1", ID_CURVE_CUSTOM, own,
+         {SetEqualizer(own), SetSurroundLevel(4.5), SetEffects(0xC), Activate()});
   CHECK(tray.Running());
 }
