@@ -1,6 +1,6 @@
 // tests/faults/RuntimePlugCycleTest.cpp
 // Rapid plug cycles: the device is unplugged and plugged again at random
-// intervals of 100 ms to 2 s (fifty cycles in the full form) while the tray
+// intervals of a tenth of a poll period to two (fifty cycles in the full form) while the tray
 // runs, and in a second run the control panel too, started again after each
 // plug when it has closed. The tray's icon changes only as a tick of its
 // watch can have found the device, it pushes once per appearance and never
@@ -24,16 +24,20 @@ using faults::ProcessCounts;
 
 namespace {
 
-// A period longer than this surely holds a tick of the tray's 1000 ms watch;
-// how many such periods the icon did not follow is reported, not asserted.
-constexpr DWORD kSureTick = 1600;
+// A period longer than this (one poll period and three fifths) surely holds
+// a tick of the tray's watch; how many such periods the icon did not follow
+// is reported, not asserted.
+constexpr DWORD kSureTick = traytest::PollPeriods(8) / 5;
 // Room between a tick's open of the device and the icon's change, for a
 // loaded machine.
 constexpr DWORD kTickToIcon = 250;
 // A deadline for what must follow the last unplug and plug.
 constexpr DWORD kDeadline = 10000;
 // Settling before and after the run: more than two ticks.
-constexpr DWORD kSettle = 2500;
+constexpr DWORD kSettle = traytest::kQuietPeriod;
+// The device's absences and presences: a tenth of a poll period to two periods.
+constexpr DWORD kShortestStretch = traytest::PollPeriods(1) / 10;
+constexpr DWORD kLongestStretch = traytest::PollPeriods(2);
 // How far the resource counts may move over a run.
 constexpr long kHandleMargin = 4;
 constexpr size_t kWorkingSetMargin = 1024 * 1024;
@@ -212,7 +216,7 @@ void RunCycles(bool withPanel) {
     c.unplugBegin = GetTickCount();
     REQUIRE(standin::Unplug() == L"");
     c.unplugEnd = GetTickCount();
-    Sleep(random.Between(100, 2000));
+    Sleep(random.Between(kShortestStretch, kLongestStretch));
     c.plugBegin = GetTickCount();
     REQUIRE(standin::Plug() == L"");  // a new driver: its log holds this period alone
     c.plugEnd = GetTickCount();
@@ -221,7 +225,7 @@ void RunCycles(bool withPanel) {
       panelStarts.push_back(GetTickCount());
       CHECK(panels.back()->Start());
     }
-    Sleep(random.Between(100, 2000));
+    Sleep(random.Between(kShortestStretch, kLongestStretch));
     c.logRead = GetTickCount();
     std::vector<StandinRequest> log;
     CHECK(standin::ReadLog(log) == L"");

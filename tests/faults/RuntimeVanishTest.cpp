@@ -327,7 +327,7 @@ TEST_CASE("the tray's push on the device's appearance fails at every position; t
               std::vector<StandinRequest> now;
               return device.ReadLog(now) && now.size() > push.size();
             },
-            2500));
+            traytest::kQuietPeriod));
       }
       device.Close();
       CheckPushOnReturn(tray, stored, mode.code == STANDIN_FAIL_VANISH);

@@ -18,9 +18,6 @@ using namespace traytest;
 
 namespace {
 
-// More than two ticks of the watch: time enough for a push that must not come.
-constexpr DWORD kQuietPeriod = 2500;
-
 bool NothingSentFor(DWORD milliseconds) {
   return !WaitFor([] { return !ReadRequests().empty(); }, milliseconds);
 }

@@ -2,6 +2,7 @@
 #include "TrayProcess.h"
 
 #include <vector>
+#include "StandinClient.h"
 #include "tests/support/NotificationArea.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
@@ -33,11 +34,13 @@ TrayWindows FindTrayWindows(DWORD processId) {
 
 int EndRunningTrays() { return testsupport::EndProcessesNamed(kTrayProgram, L"#32770"); }
 
-TrayProcess::TrayProcess(const std::wstring &program, bool endRunning) {
+TrayProcess::TrayProcess(const std::wstring &program, bool endRunning,
+                         const std::wstring &desktop) {
   if (endRunning) EndRunningTrays();
   testsupport::StartOptions options;
   options.inProgramFolder = false;
   options.quotePath = false;
+  options.desktop = desktop;
   process_.Start(program, options);
 }
 
@@ -77,6 +80,18 @@ bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds) {
   return callback != nullptr &&
          testsupport::WaitFor([&] { return testsupport::IconShown(callback) == shown; },
                               milliseconds);
+}
+
+bool WaitForWatchTick(DWORD milliseconds) {
+  // Each look opens the device once itself.
+  const auto openings = [] {
+    StandinSettings settings;
+    return standin::ReadSettings(settings) == L"" ? settings.openings : 0u;
+  };
+  const unsigned before = openings();
+  unsigned looks = 0;
+  return before != 0 &&
+         testsupport::WaitFor([&] { return openings() > before + ++looks; }, milliseconds, 5);
 }
 
 void PostCallback(HWND callback, UINT mouseMessage) {

@@ -24,9 +24,6 @@ using namespace traytest;
 
 namespace {
 
-// More than two ticks of the watch: time enough for a push that must not come.
-constexpr DWORD kQuietPeriod = 2500;
-
 // The answers of the test's session functions, and what the dialog asked of them.
 volatile DWORD g_processSession = 1;
 volatile DWORD g_consoleSession = 1;

@@ -30,7 +30,8 @@ TEST_CASE("icons the shell refused are tried again on later ticks, with one push
   REQUIRE(tray.Started());
   // The first tick shows the icon and pushes; later ones offer the icon again.
   const DWORD start = GetTickCount();
-  CHECK(PumpUntil([&] { return refusing.Count(NIM_ADD) >= 3; }, 10000));
+  CHECK(PumpUntil([&] { return refusing.Count(NIM_ADD) >= 3; },
+                  PollPeriods(1 + TicksToOffer(2)) + kQuietPeriod));
   MESSAGE(refusing.Count(NIM_ADD) << " refused adds in " << GetTickCount() - start << " ms");
   std::vector<DriverRequest> log = ReadRequests();
   CAPTURE(Printable(DescribeRequests(log)));
@@ -39,11 +40,11 @@ TEST_CASE("icons the shell refused are tried again on later ticks, with one push
   // The notification area is ready now.
   refusing.Close();
   const DWORD ready = GetTickCount();
-  // The next offer comes 4 ticks after the third.
-  CHECK(WaitForIcon(tray, true, 10000));
+  // The next offer comes a gap of four ticks after the third.
+  CHECK(WaitForIcon(tray, true, PollPeriods(kIconOfferGaps[2]) + kQuietPeriod));
   MESSAGE("icon shown " << GetTickCount() - ready << " ms after the area became ready");
   // Over more than two ticks: still the one push of the appearance.
-  CHECK_FALSE(WaitFor([] { return ReadRequests().size() > 2; }, 2500));
+  CHECK_FALSE(WaitFor([] { return ReadRequests().size() > 2; }, kQuietPeriod));
   log = ReadRequests();
   CAPTURE(Printable(DescribeRequests(log)));
   CHECK(log == std::vector<DriverRequest>{SetEffects(0x0), Activate()});
