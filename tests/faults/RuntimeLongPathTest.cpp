@@ -71,15 +71,6 @@ HWND FindStandinPanel() {
   return window != nullptr && IsWindowVisible(window) ? window : nullptr;
 }
 
-bool ChooseSettings(HWND callback) {
-  SetCursorPos(400, 300);
-  traytest::PostCallback(callback, WM_RBUTTONDOWN);
-  HWND menu = testsupport::WaitForMenu();
-  if (menu == nullptr) return false;
-  testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
-  return true;
-}
-
 }  // namespace
 
 TEST_CASE("a program path of 260 characters or more cannot be started") {
@@ -146,7 +137,7 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
     CHECK_FALSE(testsupport::WaitForPush().empty());
     HWND callback = tray.CallbackWindow();
 
-    REQUIRE(ChooseSettings(callback));
+    REQUIRE(traytest::ChooseSettings(callback));
     HWND panel = nullptr;
     const bool started = testsupport::WaitFor(
         [&] { return (panel = FindStandinPanel()) != nullptr; }, c.starts ? 5000 : 1500);
@@ -191,7 +182,7 @@ TEST_CASE("the real control panel started by the tray from the longest path open
   traytest::TrayProcess tray(folder.Path() + L"\\VocaroTray.exe");
   REQUIRE(traytest::WaitForIcon(tray, true));
   HWND callback = tray.CallbackWindow();
-  REQUIRE(ChooseSettings(callback));
+  REQUIRE(traytest::ChooseSettings(callback));
   HWND panel = nullptr;
   REQUIRE(testsupport::WaitFor(
       [&] {

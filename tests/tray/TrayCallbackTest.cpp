@@ -13,16 +13,15 @@
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
 #include "tests/support/PrintableText.h"
+#include "tests/support/TrayMenuLayout.h"
 #include "tests/support/UserStore.h"
+#include "resources/tray/TrayResourceIds.h"
 
 using namespace testsupport;
 using namespace traytest;
 
 namespace {
 
-const WORD kChooseSettings[] = {VK_DOWN, VK_RETURN};
-const WORD kChooseBoost[] = {VK_DOWN, VK_DOWN, VK_RETURN};
-const WORD kChooseSurround[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN};
 
 void StoreSwitches(const wchar_t *enable, const wchar_t *surround) {
   DeleteStore();
@@ -37,9 +36,12 @@ HWND OpenMenuAt(HWND callback, int x, int y) {
   return WaitForMenu();
 }
 
-template <size_t N>
-void Choose(HWND menu, const WORD (&keys)[N]) {
-  for (WORD key : keys) PostMessageW(menu, WM_KEYDOWN, key, 0);
+// The check marks of the two switches as the menu shows them.
+std::vector<UINT> Checked(bool boost, bool surround) {
+  std::vector<UINT> checked;
+  if (boost) checked.push_back(ID_ENABLE_BOOST);
+  if (surround) checked.push_back(ID_ENABLE_SURROUND);
+  return checked;
 }
 
 }  // namespace
@@ -88,8 +90,8 @@ TEST_CASE("only the right-button press opens the menu, at the cursor, with the s
       CAPTURE(c.x);
       // Changed in the store while the tray runs: the menu reads it when it opens.
       StoreSwitches(c.enable, c.surround);
-      MenuPicture expected = ReferenceMenu(c.x, c.y, L"Settings", L"Boost Volume", c.boostChecked,
-                                           L"Virtual 3D", c.surroundChecked);
+      MenuPicture expected = ReferenceMenu(c.x, c.y, MenuTexts::kEnglish,
+                                           Checked(c.boostChecked, c.surroundChecked));
       REQUIRE_FALSE(expected.pixels.empty());
       HWND menu = OpenMenuAt(callback, c.x, c.y);
       REQUIRE(menu != nullptr);
@@ -106,10 +108,10 @@ TEST_CASE("only the right-button press opens the menu, at the cursor, with the s
 }
 
 TEST_CASE("the pictures of the menu tell the check marks apart") {
-  MenuPicture unchecked = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", false, L"Virtual 3D", false);
-  MenuPicture boost = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", true, L"Virtual 3D", false);
-  MenuPicture surround = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", false, L"Virtual 3D", true);
-  MenuPicture resourceTexts = ReferenceMenu(300, 200, L"Control Panel", L"Enable Boost", false, L"Enable Surround", false);
+  MenuPicture unchecked = ReferenceMenu(300, 200, MenuTexts::kEnglish, Checked(false, false));
+  MenuPicture boost = ReferenceMenu(300, 200, MenuTexts::kEnglish, Checked(true, false));
+  MenuPicture surround = ReferenceMenu(300, 200, MenuTexts::kEnglish, Checked(false, true));
+  MenuPicture resourceTexts = ReferenceMenu(300, 200, MenuTexts::kResource, Checked(false, false));
   REQUIRE_FALSE(unchecked.pixels.empty());
   CHECK(unchecked.pixels != boost.pixels);
   CHECK(unchecked.pixels != surround.pixels);
@@ -150,9 +152,9 @@ TEST_CASE("Boost Volume and Virtual 3D store the switched state and send three r
     HWND menu = OpenMenuAt(callback, 400, 300);
     REQUIRE(menu != nullptr);
     if (c.chooseBoost) {
-      Choose(menu, kChooseBoost);
+      PressKeys(menu, KeysToChoose(ID_ENABLE_BOOST));
     } else {
-      Choose(menu, kChooseSurround);
+      PressKeys(menu, KeysToChoose(ID_ENABLE_SURROUND));
     }
     std::vector<DriverRequest> log = WaitForPush();
     CAPTURE(Printable(DescribeRequests(log)));
@@ -177,7 +179,7 @@ TEST_CASE("with the device absent, Boost is stored and sent with the next push")
   REQUIRE(WaitForIcon(tray, false));
   HWND menu = OpenMenuAt(callback, 400, 300);
   REQUIRE(menu != nullptr);
-  Choose(menu, kChooseBoost);
+  PressKeys(menu, KeysToChoose(ID_ENABLE_BOOST));
   CHECK(WaitFor([] { return StoredTextOr(L"Enable") == L"1"; }, 5000));
   CHECK(WaitForNoMenu());
   CHECK(tray.Running());

@@ -3,16 +3,12 @@
 // resource's placeholders. Run in an English and a Traditional Chinese prefix.
 #include <doctest/doctest.h>
 #include <string>
-#include "resources/tray/TrayResourceIds.h"
+#include <vector>
+#include "MenuPictures.h"
+#include "tests/support/TrayMenuLayout.h"
 #include "tray/TrayMenu.h"
 
-namespace {
-std::wstring Text(HMENU menu, UINT id) {
-  wchar_t text[128] = {};
-  GetMenuStringW(menu, id, text, 128, MF_BYCOMMAND);
-  return text;
-}
-}  // namespace
+using testsupport::MenuItemSeen;
 
 TEST_CASE("the menu shows the labels of the system's language") {
   const bool traditional = GetSystemDefaultLangID() == 0x0404;
@@ -20,13 +16,13 @@ TEST_CASE("the menu shows the labels of the system's language") {
   TrayMenu tray;
   HMENU menu = tray.LoadedMenu().Handle();
   REQUIRE(menu != nullptr);
-  if (traditional) {
-    CHECK(Text(menu, ID_CONTROL_PANEL) == L"\u8a2d\u5b9a");
-    CHECK(Text(menu, ID_ENABLE_BOOST) == L"\u97f3\u91cf\u52a0\u5f37");
-    CHECK(Text(menu, ID_ENABLE_SURROUND) == L"\u865b\u64ec 3D");
-  } else {
-    CHECK(Text(menu, ID_CONTROL_PANEL) == L"Settings");
-    CHECK(Text(menu, ID_ENABLE_BOOST) == L"Boost Volume");
-    CHECK(Text(menu, ID_ENABLE_SURROUND) == L"Virtual 3D");
+  const std::vector<MenuItemSeen> items = testsupport::ReadMenu(GetSubMenu(menu, 0));
+  const std::vector<MenuItemSeen> expected = traytest::ExpectedItems(
+      traditional ? traytest::MenuTexts::kTraditional : traytest::MenuTexts::kEnglish);
+  REQUIRE(items.size() == expected.size());
+  for (size_t position = 0; position < items.size(); ++position) {
+    if (expected[position].separator) continue;
+    CAPTURE(position);
+    CHECK(items[position].text == expected[position].text);
   }
 }

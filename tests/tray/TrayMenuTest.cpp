@@ -10,6 +10,8 @@
 #include "tests/support/NotificationArea.h"
 #include "tests/support/PrintableText.h"
 #include "tests/support/RegistryWatch.h"
+#include "tests/support/TrayMenuLayout.h"
+#include "MenuPictures.h"
 #include "tests/support/UserStore.h"
 #include "resources/tray/TrayResourceIds.h"
 #include "tray/TrayMenu.h"
@@ -43,21 +45,19 @@ TEST_CASE("the constructor adds icon 1 with its tip, not shown, and puts the lab
 
   HMENU menu = tray.LoadedMenu().Handle();
   REQUIRE(menu != nullptr);
-  CHECK(ItemText(menu, 0, MF_BYPOSITION) == L"Vocaro");
+  CHECK(ItemText(menu, 0, MF_BYPOSITION) == kTrayMenuTitle);
   HMENU popup = GetSubMenu(menu, 0);
   REQUIRE(popup != nullptr);
-  REQUIRE(GetMenuItemCount(popup) == 4);
-  struct Item {
-    UINT id;
-    const wchar_t *text;
-  };
-  const Item items[] = {{32771, L"Settings"}, {0, L""}, {32772, L"Boost Volume"}, {32773, L"Virtual 3D"}};
-  for (int position = 0; position < 4; ++position) {
+  // The resource's layout with the English labels.
+  const std::vector<MenuItemSeen> items = ReadMenu(popup);
+  const std::vector<MenuItemSeen> expected = traytest::ExpectedItems(traytest::MenuTexts::kEnglish);
+  REQUIRE(items.size() == expected.size());
+  for (size_t position = 0; position < items.size(); ++position) {
     CAPTURE(position);
-    CHECK(GetMenuItemID(popup, position) == items[position].id);
-    CHECK(ItemText(popup, position, MF_BYPOSITION) == items[position].text);
+    CHECK(items[position].id == expected[position].id);
+    CHECK(items[position].text == expected[position].text);
+    CHECK(items[position].separator == expected[position].separator);
   }
-  CHECK((GetMenuState(popup, 1, MF_BYPOSITION) & MF_SEPARATOR) != 0);
   CHECK(tray.BoostOn() == 0);
   CHECK(tray.SurroundOn() == 0);
 }

@@ -7,6 +7,8 @@
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
 #include "tests/support/ProcessSnapshot.h"
+#include "tests/support/TrayMenuLayout.h"
+#include "resources/tray/TrayResourceIds.h"
 
 namespace traytest {
 
@@ -103,7 +105,7 @@ bool ChooseSettings(HWND callback) {
   PostCallback(callback, WM_RBUTTONDOWN);
   HWND menu = testsupport::WaitForMenu();
   if (menu == nullptr) return false;
-  testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
+  testsupport::PressKeys(menu, testsupport::KeysToChoose(ID_CONTROL_PANEL));
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include "tests/support/IconGroup.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ResourceReader.h"
+#include "tests/support/TrayMenuLayout.h"
+#include "MenuPictures.h"
 #include "tests/support/VersionRecord.h"
 
 namespace {
@@ -57,20 +59,19 @@ TEST_CASE("menu 129 holds the pop-up with its resource texts and command ids") {
   REQUIRE(menu != nullptr);
   wchar_t text[64] = {};
   GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
-  CHECK(std::wstring(text) == L"Vocaro");
+  CHECK(std::wstring(text) == testsupport::kTrayMenuTitle);
   HMENU popup = GetSubMenu(menu, 0);
   REQUIRE(popup != nullptr);
-  REQUIRE(GetMenuItemCount(popup) == 4);
-  const UINT ids[] = {32771, 0, 32772, 32773};
-  const wchar_t *texts[] = {L"Control Panel", L"", L"Enable Boost", L"Enable Surround"};
-  for (int i = 0; i < 4; ++i) {
+  const std::vector<testsupport::MenuItemSeen> items = testsupport::ReadMenu(popup);
+  const std::vector<testsupport::MenuItemSeen> expected =
+      traytest::ExpectedItems(traytest::MenuTexts::kResource);
+  REQUIRE(items.size() == expected.size());
+  for (size_t i = 0; i < items.size(); ++i) {
     CAPTURE(i);
-    CHECK(GetMenuItemID(popup, i) == ids[i]);
-    text[0] = 0;
-    GetMenuStringW(popup, i, text, 64, MF_BYPOSITION);
-    CHECK(std::wstring(text) == texts[i]);
+    CHECK(items[i].id == expected[i].id);
+    CHECK(items[i].text == expected[i].text);
+    CHECK(items[i].separator == expected[i].separator);
   }
-  CHECK((GetMenuState(popup, 1, MF_BYPOSITION) & MF_SEPARATOR) != 0);
   DestroyMenu(menu);
 }
 

@@ -4,7 +4,8 @@
 // test's own that refuses every icon: it offers the icon again on later ticks
 // of its watch (1, 2, 4 ... ticks apart), pushes the settings once, and shows
 // the icon with its next offer once the prefix's own area is reachable again,
-// without a second push.
+// without a second push. After a long refusal an appearance of the device
+// or a new notification area starts the spacing of the offers again.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <shellapi.h>
@@ -49,4 +50,43 @@ TEST_CASE("icons the shell refused are tried again on later ticks, with one push
   CAPTURE(Printable(DescribeRequests(log)));
   CHECK(log == std::vector<DriverRequest>{SetEffects(0x0), Activate()});
   CHECK(IconShown(tray.CallbackWindow()));
+}
+
+TEST_CASE("after a long refusal, an appearance and a new notification area each start the offers again") {
+  struct Case {
+    const char *what;
+    bool replug;  // else the area announces itself ("TaskbarCreated")
+  };
+  const Case cases[] = {{"an appearance of the device", true}, {"TaskbarCreated", false}};
+  for (const Case &c : cases) {
+    CAPTURE(c.what);
+    REQUIRE(standin::Plug() == L"");
+    DeleteStore();
+    FakeNotificationArea refusing(FALSE, FALSE);
+    REQUIRE(refusing.Open());
+    TrayProcess tray;
+    REQUIRE(tray.Started());
+    // The appearance's offer and three more: the next gap is eight ticks.
+    CHECK(PumpUntil([&] { return refusing.Count(NIM_ADD) >= 4; },
+                    PollPeriods(1 + TicksToOffer(3)) + kQuietPeriod));
+    int adds = refusing.Count(NIM_ADD);
+    if (c.replug) {
+      const int deletes = refusing.Count(NIM_DELETE);
+      REQUIRE(standin::Unplug() == L"");
+      // A tick finds the device gone and takes the icon away.
+      CHECK(PumpUntil([&] { return refusing.Count(NIM_DELETE) > deletes; }, kQuietPeriod));
+      adds = refusing.Count(NIM_ADD);
+      REQUIRE(standin::Plug() == L"");
+    } else {
+      PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    }
+    // The offer the event makes (at once, or at the appearance's tick), then
+    // another one tick later: the first gap again, not the old one of eight.
+    const DWORD from = GetTickCount();
+    CHECK(PumpUntil([&] { return refusing.Count(NIM_ADD) >= adds + 2; },
+                    PollPeriods(2) + kQuietPeriod));
+    MESSAGE(c.what << ": " << refusing.Count(NIM_ADD) - adds << " offers in "
+                   << GetTickCount() - from << " ms after it");
+    refusing.Close();
+  }
 }
