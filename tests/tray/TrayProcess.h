@@ -72,8 +72,9 @@ class TrayProcess {
 };
 
 // Waits for the icon of a started tray: its callback window exists and the
-// shell has icon 1, or (for `shown` false) no longer has it.
-bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds = 5000);
+// shell has icon 1, or (for `shown` false) no longer has it; by default for
+// five poll periods, time for a loaded machine.
+bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds = PollPeriods(5));
 
 // Waits until a tick of a device watch opens the control device (the
 // driver's count of opens grows by more than the asking ones): right after
