@@ -17,7 +17,8 @@
 #include "tray/IconOfferSchedule.h"
 #include "tray/TrayMenu.h"
 
-// Hides the dialog at the first timer opportunity, once.
+// Hides the dialog at the first timer opportunity, once (a no-op: the host
+// refuses every show), and starts the device watch.
 constexpr UINT_PTR HideHostTimer = 2052;
 // The device watch, once a poll period (ms).
 constexpr UINT_PTR DevicePollTimer = 2051;
@@ -71,7 +72,6 @@ class TrayHostDialog : public framework::Dialog {
   bool arrived_;            // a supported headset arrived since the last tick that found the device
   IconOfferSchedule offers_;  // when a refused icon is offered again
   UINT taskbarCreated_;     // "TaskbarCreated": a new notification area
-  bool keptHidden_;         // set by the HideHostTimer tick: never shown again
   HeldMessages held_;       // what came while the control panel ran
   HeldMessages *holding_;   // &held_ while the control panel runs, else null
   SessionFunctions sessions_;

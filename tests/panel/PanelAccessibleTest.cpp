@@ -20,19 +20,18 @@
 #include "core/LabelTable.h"
 #include "tests/support/DriverRequests.h"
 #include "tests/support/Poll.h"
+#include "tests/support/PrefixLanguage.h"
 
 using namespace panel_test;
 using namespace testsupport;
 
 namespace {
 
-#ifdef PANEL_EXPECT_TRADITIONAL_CHINESE
-const UiLanguage kLanguage = UiLanguage::TraditionalChinese;
-const wchar_t kBoostName[] = L"\u97F3\u91CF\u52A0\u5F37";  // as the panel's caption shows it
-#else
-const UiLanguage kLanguage = UiLanguage::English;
-const wchar_t kBoostName[] = L"Boost Volume";
-#endif
+const UiLanguage kLanguage = testsupport::kPrefixLanguage.picked;
+// Boost Volume's name as the panel's caption shows it.
+const wchar_t *const kBoostName = kLanguage == UiLanguage::TraditionalChinese
+                                      ? L"\u97F3\u91CF\u52A0\u5F37"
+                                      : L"Boost Volume";
 
 const long kChildren = 11;
 
