@@ -42,6 +42,17 @@ TEST_CASE("under Wine this process is on an interactive window station and is no
   CHECK_FALSE(place.localSystem);
 }
 
+namespace {
+
+// RunTray on a thread of its own, so that a run that does not end by itself
+// can be ended by the test.
+DWORD WINAPI RunTrayAt(void *place) {
+  RunTray(*static_cast<const StartPlace *>(place), nullptr);
+  return 0;
+}
+
+}  // namespace
+
 TEST_CASE("given a place that reaches nobody, the tray's run ends at once and leaves nothing") {
   EndRunningTrays();
   REQUIRE(standin::Plug() == L"");
@@ -49,13 +60,18 @@ TEST_CASE("given a place that reaches nobody, the tray's run ends at once and le
   const StartPlace places[] = {{true, true}, {false, false}};
   for (const StartPlace &place : places) {
     CAPTURE(place.localSystem);
-    RunTray(place, nullptr);
+    KernelHandle run(CreateThread(nullptr, 0, RunTrayAt, const_cast<StartPlace *>(&place), 0, nullptr));
+    REQUIRE(run.Valid());
+    const bool ended = WaitForSingleObject(run.Get(), kQuietPeriod) == WAIT_OBJECT_0;
+    CHECK(ended);
     const TrayWindows windows = FindTrayWindows(GetCurrentProcessId());
     CHECK(windows.dialog == nullptr);
     CHECK(windows.callback == nullptr);
     // The mutex was never made: the user's own tray can still start.
     KernelHandle mutex(OpenMutexW(SYNCHRONIZE, FALSE, kTrayMutexName));
     CHECK_FALSE(mutex.Valid());
+    if (!ended && windows.dialog != nullptr) PostMessageW(windows.dialog, WM_CLOSE, 0, 0);
+    WaitForSingleObject(run.Get(), PollPeriods(10));
   }
   CHECK(testsupport::ReadRequests().empty());
 }

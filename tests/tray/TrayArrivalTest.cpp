@@ -55,7 +55,7 @@ TEST_CASE("a replug within half a tick pushes once when its arrival is announced
     const DWORD unplugged = GetTickCount();
     REQUIRE(standin::Unplug() == L"");
     REQUIRE(standin::Plug(standin::Arrival::kSilent) == L"");  // a new driver, an empty log
-    MESSAGE(c.what << ": the device was away for " << GetTickCount() - unplugged << " ms");
+    MESSAGE(std::string(c.what) << ": the device was away for " << GetTickCount() - unplugged << " ms");
     if (!c.arrival.empty()) standin::AnnounceArrival(c.arrival);
     if (c.pushed) {
       std::vector<DriverRequest> log = WaitForPush();

@@ -9,6 +9,7 @@
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <shellapi.h>
+#include <string>
 #include "StandinClient.h"
 #include "TrayProcess.h"
 #include "tests/support/DriverRequests.h"
@@ -85,7 +86,7 @@ TEST_CASE("after a long refusal, an appearance and a new notification area each 
     const DWORD from = GetTickCount();
     CHECK(PumpUntil([&] { return refusing.Count(NIM_ADD) >= adds + 2; },
                     PollPeriods(2) + kQuietPeriod));
-    MESSAGE(c.what << ": " << refusing.Count(NIM_ADD) - adds << " offers in "
+    MESSAGE(std::string(c.what) << ": " << refusing.Count(NIM_ADD) - adds << " offers in "
                    << GetTickCount() - from << " ms after it");
     refusing.Close();
   }
