@@ -42,9 +42,7 @@ TEST_CASE("a replug within half a tick pushes once when its arrival is announced
       {"another device's arrival",
        L"\\\\?\\USB#VID_046D&PID_0A45#5&1B2E3F&0&2#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", false},
   };
-  REQUIRE(standin::Plug() == L"");
-  DeleteStore();
-  StoreText(L"Surround", L"1");
+  REQUIRE(PlugWithStore({{L"Surround", L"1"}}) == L"");
   TrayProcess tray;
   REQUIRE(WaitForIcon(tray, true));
   WaitForPush();

@@ -3,13 +3,9 @@
 // resource's placeholders. Run in an English and a Traditional Chinese prefix.
 #include <doctest/doctest.h>
 #include <string>
-#include <vector>
-#include "MenuPictures.h"
+#include "MenuItemChecks.h"
 #include "tests/support/PrefixLanguage.h"
-#include "tests/support/TrayMenuLayout.h"
 #include "tray/TrayMenu.h"
-
-using testsupport::MenuItemSeen;
 
 TEST_CASE("the menu shows the labels of the system's language") {
   const testsupport::PrefixLanguage &language = testsupport::kPrefixLanguage;
@@ -22,12 +18,5 @@ TEST_CASE("the menu shows the labels of the system's language") {
   TrayMenu tray;
   HMENU menu = tray.LoadedMenu().Handle();
   REQUIRE(menu != nullptr);
-  const std::vector<MenuItemSeen> items = testsupport::ReadMenu(GetSubMenu(menu, 0));
-  const std::vector<MenuItemSeen> expected = traytest::ExpectedItems(texts);
-  REQUIRE(items.size() == expected.size());
-  for (size_t position = 0; position < items.size(); ++position) {
-    if (expected[position].separator) continue;
-    CAPTURE(position);
-    CHECK(items[position].text == expected[position].text);
-  }
+  traytest::CheckMenuItems(GetSubMenu(menu, 0), texts);
 }

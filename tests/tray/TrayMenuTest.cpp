@@ -5,13 +5,12 @@
 // registry calls of an opening and of a switch.
 #include <doctest/doctest.h>
 #include <string>
+#include "MenuItemChecks.h"
 #include "StandinClient.h"
 #include "tests/support/DriverRequests.h"
 #include "tests/support/NotificationArea.h"
 #include "tests/support/PrintableText.h"
 #include "tests/support/RegistryWatch.h"
-#include "tests/support/TrayMenuLayout.h"
-#include "MenuPictures.h"
 #include "tests/support/UserStore.h"
 #include "resources/tray/TrayResourceIds.h"
 #include "tray/TrayMenu.h"
@@ -49,15 +48,7 @@ TEST_CASE("the constructor adds icon 1 with its tip, not shown, and puts the lab
   HMENU popup = GetSubMenu(menu, 0);
   REQUIRE(popup != nullptr);
   // The resource's layout with the English labels.
-  const std::vector<MenuItemSeen> items = ReadMenu(popup);
-  const std::vector<MenuItemSeen> expected = traytest::ExpectedItems(traytest::MenuTexts::kEnglish);
-  REQUIRE(items.size() == expected.size());
-  for (size_t position = 0; position < items.size(); ++position) {
-    CAPTURE(position);
-    CHECK(items[position].id == expected[position].id);
-    CHECK(items[position].text == expected[position].text);
-    CHECK(items[position].separator == expected[position].separator);
-  }
+  traytest::CheckMenuItems(popup, traytest::MenuTexts::kEnglish);
   CHECK(tray.BoostOn() == 0);
   CHECK(tray.SurroundOn() == 0);
 }

@@ -8,6 +8,7 @@
 #include "tests/support/PopupMenus.h"
 #include "tests/support/ProcessSnapshot.h"
 #include "tests/support/TrayMenuLayout.h"
+#include "tests/support/UserStore.h"
 #include "resources/tray/TrayResourceIds.h"
 
 namespace traytest {
@@ -82,6 +83,16 @@ bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds) {
   return callback != nullptr &&
          testsupport::WaitFor([&] { return testsupport::IconShown(callback) == shown; },
                               milliseconds);
+}
+
+std::wstring PlugWithStore(const std::vector<StoredValue> &values) {
+  std::wstring error = standin::Plug();
+  if (!error.empty()) return error;
+  if (!testsupport::DeleteStore()) return L"the store cannot be deleted";
+  for (const StoredValue &value : values) {
+    if (!testsupport::StoreText(value.first, value.second)) return L"a value cannot be stored";
+  }
+  return standin::ClearLog();
 }
 
 bool WaitForWatchTick(DWORD milliseconds) {

@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <utility>
+#include <vector>
 #include "tests/support/Process.h"
 #include "tray/IconOfferSchedule.h"
 #include "tray/TrayHostDialog.h"
@@ -75,6 +77,12 @@ class TrayProcess {
 // shell has icon 1, or (for `shown` false) no longer has it; by default for
 // five poll periods, time for a loaded machine.
 bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds = PollPeriods(5));
+
+// A stored value: its name and its text.
+using StoredValue = std::pair<const wchar_t *, const wchar_t *>;
+// The device plugged in (its arrival announced), the store holding only
+// `values` and the driver's log cleared: empty, or what failed.
+std::wstring PlugWithStore(const std::vector<StoredValue> &values = {});
 
 // Waits until a tick of a device watch opens the control device (the
 // driver's count of opens grows by more than the asking ones): right after

@@ -11,7 +11,7 @@
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ResourceReader.h"
 #include "tests/support/TrayMenuLayout.h"
-#include "MenuPictures.h"
+#include "MenuItemChecks.h"
 #include "tests/support/VersionRecord.h"
 
 namespace {
@@ -62,16 +62,7 @@ TEST_CASE("menu 129 holds the pop-up with its resource texts and command ids") {
   CHECK(std::wstring(text) == testsupport::kTrayMenuTitle);
   HMENU popup = GetSubMenu(menu, 0);
   REQUIRE(popup != nullptr);
-  const std::vector<testsupport::MenuItemSeen> items = testsupport::ReadMenu(popup);
-  const std::vector<testsupport::MenuItemSeen> expected =
-      traytest::ExpectedItems(traytest::MenuTexts::kResource);
-  REQUIRE(items.size() == expected.size());
-  for (size_t i = 0; i < items.size(); ++i) {
-    CAPTURE(i);
-    CHECK(items[i].id == expected[i].id);
-    CHECK(items[i].text == expected[i].text);
-    CHECK(items[i].separator == expected[i].separator);
-  }
+  traytest::CheckMenuItems(popup, traytest::MenuTexts::kResource);
   DestroyMenu(menu);
 }
 

@@ -36,9 +36,7 @@ class HiddenStation {
 }  // namespace
 
 TEST_CASE("on a window station that is not interactive the tray ends at once; a normal start runs") {
-  REQUIRE(standin::Plug() == L"");
-  DeleteStore();
-  REQUIRE(standin::ClearLog() == L"");
+  REQUIRE(PlugWithStore() == L"");
   {
     HiddenStation station;
     REQUIRE(station.Made());
