@@ -15,6 +15,7 @@
 #include "tests/support/DriverRequests.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
+#include "tests/support/ProcessSnapshot.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tray/TrayProcess.h"
@@ -149,6 +150,10 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
       // The tray waits for it, answering what other programs send meanwhile.
       CHECK(faults::Responsive(callback, 2000));
       PostMessageW(panel, WM_CLOSE, 0, 0);
+      // Its icon's clicks count again once the control panel has ended (a
+      // click meanwhile is dropped).
+      CHECK(testsupport::WaitFor(
+          [] { return testsupport::ProcessIdsNamed(L"VocaroCPL.exe").empty(); }, 10000));
     }
     CHECK(testsupport::WaitForNoMenu());
     const bool answers = testsupport::WaitFor([&] { return faults::Responsive(callback); }, 10000);
