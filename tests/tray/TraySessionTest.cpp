@@ -135,9 +135,10 @@ TEST_CASE("outside the console's session the tray shows its icon and pushes only
   const TrayWindows windows = host.Windows();
   REQUIRE(windows.dialog != nullptr);
   REQUIRE(windows.callback != nullptr);
-  CHECK(g_registered == windows.dialog);
+  // The dialog's window exists a moment before its WM_INITDIALOG registers it.
+  CHECK(WaitFor([&] { return g_registered == windows.dialog; }, kQuietPeriod));
   CHECK(g_registeredFlags == kNotifyForThisSession);
-  CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+  CHECK(WaitFor([&] { return IconShown(windows.callback); }, PollPeriods(5)));
   CHECK(NothingMoreSentFor(0, kQuietPeriod));
 
   // The user switches to this session: one push, and no other after it.
@@ -152,14 +153,14 @@ TEST_CASE("outside the console's session the tray shows its icon and pushes only
   g_consoleSession = 3;
   REQUIRE(standin::ClearLog() == L"");
   REQUIRE(standin::Unplug() == L"");
-  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, PollPeriods(5)));
   REQUIRE(standin::Plug() == L"");
-  CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+  CHECK(WaitFor([&] { return IconShown(windows.callback); }, PollPeriods(5)));
   CHECK(NothingMoreSentFor(0, kQuietPeriod));
   // Back to this session with the device absent: nothing to push; at the
   // next appearance it pushes as the console's.
   REQUIRE(standin::Unplug() == L"");
-  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, PollPeriods(5)));
   g_consoleSession = 2;
   REQUIRE(ToConsole(windows.dialog));
   CHECK(NothingMoreSentFor(0, kQuietPeriod));
@@ -192,13 +193,13 @@ TEST_CASE("without the session functions, and with Wine's, the tray pushes at ev
     HostOnThread host(c.sessions);
     const TrayWindows windows = host.Windows();
     REQUIRE(windows.callback != nullptr);
-    CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+    CHECK(WaitFor([&] { return IconShown(windows.callback); }, PollPeriods(5)));
     std::vector<DriverRequest> log = WaitForPush();
     CAPTURE(Printable(DescribeRequests(log)));
     CHECK(log == kEmptyStorePush);
     REQUIRE(standin::ClearLog() == L"");
     REQUIRE(standin::Unplug() == L"");
-    CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+    CHECK(WaitFor([&] { return !IconShown(windows.callback); }, PollPeriods(5)));
     REQUIRE(standin::Plug() == L"");
     log = WaitForPush();
     CHECK(log == kEmptyStorePush);
