@@ -10,6 +10,7 @@ int ExitCodeFor(InstallerOutcome outcome, bool restartNeeded) {
     case InstallerOutcome::Failed: return EXIT_OPERATION_FAILED;
     case InstallerOutcome::NotInstalled: return EXIT_NOT_INSTALLED;
     case InstallerOutcome::BadCommandLine: return EXIT_BAD_COMMAND_LINE;
+    case InstallerOutcome::LogFailed: return EXIT_LOG_FAILED;
     case InstallerOutcome::Closed: break;
   }
   return EXIT_USER_CLOSED;
@@ -24,6 +25,7 @@ const wchar_t *ExitCodeMeaning(int exitCode) {
     case EXIT_NOT_INSTALLED: return L"not installed: nothing to uninstall";
     case EXIT_UNSUPPORTED_SYSTEM: return L"this system is not supported";
     case EXIT_BAD_COMMAND_LINE: return L"command-line error";
+    case EXIT_LOG_FAILED: return L"the log could not be written: nothing was changed";
   }
   return L"unknown";
 }

@@ -1,0 +1,87 @@
+#include "installer/deployment/DeploymentSteps.h"
+
+#include <shlwapi.h>
+#include "core/RegKeyHandle.h"
+#include "installer/files/ProgramControl.h"
+#include "installer/files/ProgramFilesRemoval.h"
+#include "installer/files/StartupEntry.h"
+
+const wchar_t kStartupEntryGoneLine[] = L"The start entry was removed already.\r\n";
+
+namespace {
+
+void LogStartError(InstallerLog &log, const wchar_t *program, DWORD error) {
+  log.AppendLog((std::wstring(program) + L" could not be started: error " +
+                 std::to_wstring(error) + L"\r\n").c_str());
+}
+
+bool DeleteAtRestart(const wchar_t *path, std::vector<std::wstring> &pending) {
+  if (!MoveFileExW(path, nullptr, MOVEFILE_DELAY_UNTIL_REBOOT)) return false;
+  pending.push_back(path);
+  return true;
+}
+
+bool StartupValuePresent() {
+  const RegKeyHandle key = OpenRegKey(HKEY_LOCAL_MACHINE, kRunKeyPath, KEY_QUERY_VALUE);
+  return !key || RegQueryValueExW(key.Get(), kStartupValueName, nullptr, nullptr, nullptr,
+                                  nullptr) != ERROR_FILE_NOT_FOUND;
+}
+
+}  // namespace
+
+bool StartToolWithoutUi(InstallerLog &log, const wchar_t *tool, const wchar_t *parameters) {
+  DWORD error = 0;
+  if (RunProgramWithoutUi(tool, parameters, nullptr, SW_HIDE, error)) return true;
+  LogStartError(log, tool, error);
+  return false;
+}
+
+int AddStartupEntryUnattended(InstallerLog &log, const PackageLayout &layout, const RunMode &mode) {
+  if (!WriteStartupValue(log, layout)) return 0;
+  if (!mode.startTray) {
+    log.AppendLog(kTrayAtNextLogonLine);
+    return 1;
+  }
+  DWORD error = 0;
+  const int show = mode.quiet ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL;
+  if (RunProgramWithoutUi(layout.trayPath, nullptr, layout.installFolder, show, error)) return 1;
+  log.AppendLog(kTrayStartFailedLine);
+  LogStartError(log, layout.trayPath, error);
+  return 0;
+}
+
+int RemoveProgramFilesUnattended(InstallerLog &log, const PackageLayout &layout,
+                                 std::vector<std::wstring> &pending) {
+  static const int kPrograms[] = {PKG_CONTROL_PANEL, PKG_TRAY};
+  for (int id : kPrograms) {
+    // Every copy, in every session: one left running keeps its file.
+    for (int stopped = 0; stopped < kMaxStopsPerProgram && KillProcessByName(layout.FileName(id));
+         ++stopped) {
+    }
+    Sleep(kProgramStopWaitMs);
+    log.PumpMessages();
+  }
+  int result = 1;
+  for (int id = PKG_INF; id <= PKG_TRAY; ++id) {
+    const wchar_t *path = layout.FilePath(id);
+    if (!path || !PathFileExistsW(path) || DeleteFileW(path)) continue;
+    if (DeleteAtRestart(path, pending)) continue;
+    log.AppendLog((std::wstring(L"Cannot delete ") + path + L"\r\n").c_str());
+    result = 0;
+  }
+  return result;
+}
+
+bool MarkInstallFolderLeft(const PackageLayout &layout, std::vector<std::wstring> &pending) {
+  wchar_t folder[MAX_PATH];
+  lstrcpynW(folder, layout.installFolder, MAX_PATH);
+  PathRemoveBackslashW(folder);
+  if (!folder[0] || !PathFileExistsW(folder) || RemoveDirectoryW(folder)) return true;
+  return DeleteAtRestart(folder, pending);
+}
+
+int RemoveStartupEntryUnattended(InstallerLog &log) {
+  if (StartupValuePresent()) return RemoveStartupEntry(log);
+  log.AppendLog(kStartupEntryGoneLine);
+  return 1;
+}
