@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "DeploymentFixture.h"
 #include "DeploymentSupport.h"
 #include "EnvironmentOverride.h"
 #include "InstallState.h"
@@ -33,49 +34,6 @@ using testsupport::ProcessIdsNamed;
 using testsupport::WaitFor;
 
 namespace {
-
-const wchar_t kRunFolder[] = L"C:\\vocaro-deploy";
-const wchar_t kLogFolder[] = L"C:\\vocaro-deploy-logs";
-const wchar_t kDone[] = L"Install / Uninstall operation Success!";
-
-std::wstring LogPath(const wchar_t *name) { return std::wstring(kLogFolder) + L"\\" + name; }
-
-std::wstring CheckLines(bool installed, bool deviceFound) {
-  return std::wstring(L"Check Version : Windows Vista | 7 (32 Bits )\r\nCheck OS : OK.\r\n") +
-         (installed ? L"Check Driver Packet : Installed.\r\n"
-                    : L"Check Driver Packet : Not Install.\r\n") +
-         (deviceFound ? L"Check Decvice : Found.\r\n" : L"Check Decvice : Not Found.\r\n");
-}
-
-std::wstring InstallLines() {
-  std::wstring lines = L"Installing .... \r\n";
-  for (const std::wstring &name : PackageFileNames(false)) lines += L"Dump : " + name + L" OK...\r\n";
-  return lines;
-}
-
-std::wstring LogText(const wchar_t *name) {
-  std::wstring text;
-  CHECK_MESSAGE(ReadLog(LogPath(name), text), "no log with a byte-order mark");
-  return text;
-}
-
-// A fresh machine with the headsets attached, the log folder made, and
-// nothing waiting for a restart; the same again when it goes.
-struct CleanMachine {
-  CleanMachine() {
-    ClearInstallation();
-    ClearPendingDeletions();
-    REQUIRE(standin::RegisterHeadsets() == L"");
-    testsupport::DeleteTree(kLogFolder);
-    REQUIRE(CreateDirectoryW(kLogFolder, nullptr));
-  }
-  ~CleanMachine() {
-    ClearInstallation();
-    ClearPendingDeletions();
-    testsupport::DeleteTree(kLogFolder);
-    standin::RegisterHeadsets();
-  }
-};
 
 // The system folder's newdev.dll replaced by the stand-in that reports a
 // restart after every driver update, and Wine told to load that file for
@@ -279,7 +237,10 @@ TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing s
     REQUIRE(run.ended);
     CHECK(run.exitCode == 1603);
     CHECK_FALSE(run.windowSeen);
-    CHECK(LogText(L"failed.log") == ExpectedLog(CheckLines(false, true) + InstallLines(), 1603));
+    CHECK(LogText(L"failed.log") ==
+          ExpectedLog(CheckLines(false, true) + InstallLines() +
+                          L"Failed at step 3: writing the start entry and starting the tray\r\n",
+                      1603));
   }
   CHECK(CreateRunKey());
 }
