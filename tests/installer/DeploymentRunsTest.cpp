@@ -22,6 +22,7 @@
 #include "installer/deployment/DeploymentDialog.h"
 #include "installer/deployment/DeploymentSteps.h"
 #include "installer/deployment/RunContext.h"
+#include "installer/files/PackageLayout.h"
 #include "installer/files/ProgramFilesRemoval.h"
 #include "installer/files/StartupEntry.h"
 #include "installer/InstallerDialog.h"
@@ -52,6 +53,12 @@ const wchar_t kSecondTrayFolder[] = L"C:\\vocaro-second";
 // A desktop of a window station that is not the interactive one; Wine makes
 // it for the program started on it, without WSF_VISIBLE.
 const wchar_t kHiddenDesktop[] = L"AccHidden\\Default";
+
+std::wstring EnvironmentText(const wchar_t *name) {
+  wchar_t text[MAX_PATH];
+  const DWORD n = GetEnvironmentVariableW(name, text, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? text : L"";
+}
 
 std::wstring InstallFolderPath() { return InstallFolder().substr(0, InstallFolder().size() - 1); }
 
@@ -101,21 +108,45 @@ WORD ResourceLanguage(HMODULE library, const wchar_t *type, int id) {
   return language;
 }
 
-// Replaces package file `id` of a resource library by these bytes.
-bool ReplacePackageFile(const std::wstring &library, int id, const std::string &bytes) {
+// Replaces package file `id` of a resource library by these bytes: the
+// library's "BIN" resources written again, that one with the bytes. What
+// failed, with its error code; empty when done.
+std::wstring ReplacePackageFile(const std::wstring &library, int id, const std::string &bytes) {
+  auto failed = [](const wchar_t *what) {
+    return std::wstring(what) + L": error " + std::to_wstring(GetLastError());
+  };
+  std::vector<std::string> files;
   WORD language;
   {
     const HMODULE module = LoadLibraryExW(library.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (!module) return false;
+    if (!module) return failed(L"LoadLibraryExW");
     language = ResourceLanguage(module, L"BIN", id);
+    for (int file = PKG_FIRST; file <= PKG_LAST_VISTA7; ++file) {
+      HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(file), L"BIN");
+      if (!resource) return failed(L"FindResourceW");
+      const DWORD size = SizeofResource(module, resource);
+      HGLOBAL loaded = LoadResource(module, resource);
+      const char *data = loaded ? static_cast<const char *>(LockResource(loaded)) : nullptr;
+      if (size > 0 && !data) return failed(L"LockResource");
+      files.push_back(file == id ? bytes : std::string(data ? data : "", size));
+    }
     FreeLibrary(module);
   }
-  HANDLE update = BeginUpdateResourceW(library.c_str(), FALSE);
-  if (!update) return false;
-  std::string data = bytes;
-  const bool replaced = UpdateResourceW(update, L"BIN", MAKEINTRESOURCEW(id), language, &data[0],
-                                        static_cast<DWORD>(data.size())) != 0;
-  return EndUpdateResourceW(update, !replaced) && replaced;
+  HANDLE update = BeginUpdateResourceW(library.c_str(), TRUE);
+  if (!update) return failed(L"BeginUpdateResourceW");
+  for (int file = PKG_FIRST; file <= PKG_LAST_VISTA7; ++file) {
+    // Wine's UpdateResourceW takes no empty resource: the empty catalog
+    // becomes one blank, which the driver install accepts alike.
+    std::string &data = files[static_cast<size_t>(file - PKG_FIRST)];
+    if (data.empty()) data = " ";
+    if (!UpdateResourceW(update, L"BIN", MAKEINTRESOURCEW(file), language, &data[0],
+                         static_cast<DWORD>(data.size()))) {
+      const std::wstring error = failed(L"UpdateResourceW");
+      EndUpdateResourceW(update, TRUE);
+      return error;
+    }
+  }
+  return EndUpdateResourceW(update, FALSE) ? L"" : failed(L"EndUpdateResourceW");
 }
 
 // A status log that keeps what the steps append.
@@ -179,39 +210,47 @@ TEST_CASE("a log that cannot be written: 1622 and nothing changed; a missing fol
   CleanMachine machine;
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
+  // A log file on read-only media, placed there through the stage the
+  // wrapper mounts read-only; and one in the log folder that the test holds.
+  const std::wstring media = EnvironmentText(L"VOCARO_MEDIA");
+  const std::wstring stage = EnvironmentText(L"VOCARO_MEDIA_STAGE");
+  REQUIRE(!media.empty());
   const std::string older = "the log of an earlier run\r\n";
-  enum Holder { Nothing, HeldOpen, ReadOnly };
+  enum Holder { HeldOpen, ReadOnlyMedia };
   struct Case {
-    const wchar_t *arguments;  // the log is C:\vocaro-deploy-logs\held.log
+    const wchar_t *arguments;  // the log's path follows
     Holder holder;
     bool quiet;
     DWORD code;
   };
   const Case cases[] = {
-      {L"/install /quiet /log C:\\vocaro-deploy-logs\\held.log", HeldOpen, true, 1622},
-      {L"/install /quiet /log C:\\vocaro-deploy-logs\\held.log", ReadOnly, true, 1622},
-      {L"/uninstall /quiet /log C:\\vocaro-deploy-logs\\held.log", HeldOpen, true, 1622},
-      {L"/install /log C:\\vocaro-deploy-logs\\held.log", HeldOpen, false, 1622},
-      {L"/log C:\\vocaro-deploy-logs\\held.log", ReadOnly, false, 1622},
+      {L"/install /quiet /log", HeldOpen, true, 1622},
+      {L"/install /quiet /log", ReadOnlyMedia, true, 1622},
+      {L"/uninstall /quiet /log", HeldOpen, true, 1622},
+      {L"/install /log", HeldOpen, false, 1622},
+      {L"/log", ReadOnlyMedia, false, 1622},
       // A command-line error is told all the same.
-      {L"/install /quiet /bogus /log C:\\vocaro-deploy-logs\\held.log", HeldOpen, true, 87},
+      {L"/install /quiet /bogus /log", HeldOpen, true, 87},
   };
-  const std::wstring path = LogPath(L"held.log");
   for (const Case &c : cases) {
     CAPTURE(std::wstring(c.arguments));
     CAPTURE(int(c.holder));
-    REQUIRE(testsupport::WriteFileText(path, older));
+    const std::wstring path = c.holder == HeldOpen ? LogPath(L"held.log") : media + L"\\old.log";
+    const std::wstring written = c.holder == HeldOpen ? path : stage + L"\\old.log";
+    REQUIRE(testsupport::WriteFileText(written, older));
     KernelHandle held;
-    if (c.holder == HeldOpen)
+    if (c.holder == HeldOpen) {
       held.Reset(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (c.holder == ReadOnly) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+      REQUIRE(held.Valid());
+    }
+    const std::wstring arguments = std::wstring(c.arguments) + L" \"" + path + L"\"";
     if (c.quiet) {
-      const WatchedRun run = RunWatched(copy.Command(c.arguments), kQuietRunDeadlineMs);
+      const WatchedRun run = RunWatched(copy.Command(arguments), kQuietRunDeadlineMs);
       REQUIRE(run.ended);
       CHECK(run.exitCode == c.code);
       CHECK_FALSE(run.windowSeen);
     } else {
-      InstallerRun run(kRunFolder, InstallerRun::AlreadyThere, c.arguments);
+      InstallerRun run(kRunFolder, InstallerRun::AlreadyThere, arguments);
       InstallerRun::Box box;
       REQUIRE(run.WaitMessageBox(box, kQuietRunDeadlineMs));
       CHECK(box.text == L"The log file cannot be written, so nothing was changed:\r\n" + path);
@@ -220,11 +259,10 @@ TEST_CASE("a log that cannot be written: 1622 and nothing changed; a missing fol
       CHECK_FALSE(run.WaitDialog(0));
     }
     held.Reset();
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     CHECK(testsupport::ReadFileText(path) == older);
     CHECK_FALSE(FileExists(InstallFolder()));
     CHECK_FALSE(ReadUninstallEntry().exists);
-    CHECK(DeleteFileW(path.c_str()));
+    CHECK(DeleteFileW(written.c_str()));
   }
 
   // A log folder that is not there yet is made, with the folders above it.
@@ -282,8 +320,8 @@ TEST_CASE("a tray that cannot start fails a quiet install at once: no box, the e
   CleanMachine machine;
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
-  REQUIRE(ReplacePackageFile(copy.Folder() + L"\\VocaroResVista7x86.dll", 105,
-                             "not a program at all\r\n"));
+  REQUIRE(ReplacePackageFile(copy.Folder() + L"\\VocaroResVista7x86.dll", PKG_TRAY,
+                             "not a program at all\r\n") == L"");
   const WatchedRun run = RunWatched(
       copy.Command(L"/install /quiet /log C:\\vocaro-deploy-logs\\tray.log"), kQuietRunDeadlineMs);
   REQUIRE(run.ended);  // else it waits on a box nobody sees
