@@ -43,8 +43,8 @@ int AddStartupEntryUnattended(InstallerLog &log, const PackageLayout &layout, co
     return 1;
   }
   DWORD error = 0;
-  const int show = mode.quiet ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL;
-  if (RunProgramWithoutUi(layout.trayPath, nullptr, layout.installFolder, show, error)) return 1;
+  if (RunProgramWithoutUi(layout.trayPath, nullptr, layout.installFolder, SW_SHOWNORMAL, error))
+    return 1;
   log.AppendLog(kTrayStartFailedLine);
   LogStartError(log, layout.trayPath, error);
   return 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include <objbase.h>
 #include "core/KernelHandle.h"
 
 namespace {
@@ -32,17 +33,20 @@ int RunProgram(HWND owner, const wchar_t *file, const wchar_t *parameters,
 
 int RunProgramWithoutUi(const wchar_t *file, const wchar_t *parameters, const wchar_t *folder,
                         int show, DWORD &error) {
+  // As ShellExecuteEx asks: COM for the shell extensions it may call, and a
+  // wait for the start to finish (SEE_MASK_FLAG_DDEWAIT, later named
+  // SEE_MASK_NOASYNC) since the installer may end right after it.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   SHELLEXECUTEINFOW info;
   SetLastError(ERROR_SUCCESS);
-  if (Execute(SEE_MASK_FLAG_NO_UI, nullptr, file, parameters, folder, show, info)) {
-    error = 0;
-    return 1;
-  }
+  const bool started = Execute(SEE_MASK_FLAG_NO_UI | SEE_MASK_FLAG_DDEWAIT, nullptr, file,
+                               parameters, folder, show, info);
   // The shell's own code (below 32) when it set no error of the system's.
-  error = GetLastError();
-  if (error == ERROR_SUCCESS)
+  error = started ? 0 : GetLastError();
+  if (!started && error == ERROR_SUCCESS)
     error = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(info.hInstApp));
-  return 0;
+  if (SUCCEEDED(com)) CoUninitialize();
+  return started ? 1 : 0;
 }
 
 int KillProcessByName(const wchar_t *exeName, TerminateFunction terminate) {
