@@ -29,11 +29,10 @@ add_library(vocaro_gdiplus INTERFACE)
 target_link_libraries(vocaro_gdiplus INTERFACE
   "$<IF:$<BOOL:$<TARGET_PROPERTY:VOCARO_GDIPLUS_AT_RUN_TIME>>,${_gdiplus_delayed},gdiplus>")
 
-# Makes `program` delay-load gdiplus.dll; it must load the DLL itself before
-# its first GDI+ call, so that a missing one is a message and not a crash.
-function(vocaro_gdiplus_at_run_time program)
-  set_target_properties(${program} PROPERTIES VOCARO_GDIPLUS_AT_RUN_TIME ON)
-  add_dependencies(${program} vocaro_gdiplus_delayed)
+# Gives `program`, which links delay-load import libraries, the delay-load
+# import directory in its header that the linker leaves empty (the tools that
+# list its imports, and the import audit, read it).
+function(vocaro_delay_import_directory program)
   target_sources(${program} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/delay-import-end.c")
   set(link_map "${CMAKE_CURRENT_BINARY_DIR}/${program}.map")
   target_link_options(${program} PRIVATE "LINKER:-Map=${link_map}")
@@ -41,4 +40,12 @@ function(vocaro_gdiplus_at_run_time program)
     COMMAND "${VOCARO_PYTHON3}" "${PROJECT_SOURCE_DIR}/cmake/delay-import.py" directory
             "$<TARGET_FILE:${program}>" "${link_map}"
     VERBATIM)
+endfunction()
+
+# Makes `program` delay-load gdiplus.dll; it must load the DLL itself before
+# its first GDI+ call, so that a missing one is a message and not a crash.
+function(vocaro_gdiplus_at_run_time program)
+  set_target_properties(${program} PROPERTIES VOCARO_GDIPLUS_AT_RUN_TIME ON)
+  add_dependencies(${program} vocaro_gdiplus_delayed)
+  vocaro_delay_import_directory(${program})
 endfunction()

@@ -12,16 +12,21 @@ add_library(doctest_main OBJECT "${PROJECT_SOURCE_DIR}/tests/doctest_main.cpp")
 target_include_directories(doctest_main PUBLIC "${VOCARO_DOCTEST_INCLUDE}" "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(doctest_main PUBLIC DOCTEST_CONFIG_NO_MULTITHREADING)
 
-# vocaro_wine_prefix(NAME [LOCALE l] [VERSION v] [ARCH a] [DPI n])
-# Declares a prefix that tests can ask for. The fixture prefix_NAME (a prefix
+# vocaro_wine_prefix(NAME [LANGUAGE l] [VERSION v] [ARCH a] [DPI n])
+# Declares a prefix that tests can ask for; its language is a row of
+# tests/languages.txt (main when not given). The fixture prefix_NAME (a prefix
 # made before its first test and ended after its last) is defined when the
 # first test asks for it, so a prefix no test uses is never made.
 function(vocaro_wine_prefix name)
-  cmake_parse_arguments(P "" "LOCALE;VERSION;ARCH;DPI" "" ${ARGN})
-  set(opts)
-  if(P_LOCALE)
-    list(APPEND opts --locale ${P_LOCALE})
+  cmake_parse_arguments(P "" "LANGUAGE;VERSION;ARCH;DPI" "" ${ARGN})
+  if(NOT P_LANGUAGE)
+    set(P_LANGUAGE main)
   endif()
+  get_property(known GLOBAL PROPERTY VOCARO_LANGUAGE_DEFINITIONS_${P_LANGUAGE} SET)
+  if(NOT known)
+    message(FATAL_ERROR "no language ${P_LANGUAGE} in tests/languages.txt")
+  endif()
+  set(opts --language ${P_LANGUAGE})
   if(P_VERSION)
     list(APPEND opts --version ${P_VERSION})
   endif()
@@ -32,8 +37,42 @@ function(vocaro_wine_prefix name)
     list(APPEND opts --dpi ${P_DPI})
   endif()
   set_property(GLOBAL PROPERTY VOCARO_PREFIX_OPTIONS_${name} "${opts}")
+  set_property(GLOBAL PROPERTY VOCARO_PREFIX_LANGUAGE_${name} ${P_LANGUAGE})
   set_property(GLOBAL PROPERTY VOCARO_PREFIX_DECLARED_${name} TRUE)
 endfunction()
+
+# The languages of the prefixes, one row each of tests/languages.txt: each row
+# declares the prefix of its name and gives the programs built for that prefix
+# what the row expects there (tests/support/PrefixLanguage.h reads it).
+set(VOCARO_LANGUAGES_FILE "${PROJECT_SOURCE_DIR}/tests/languages.txt")
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             "${VOCARO_LANGUAGES_FILE}")
+file(STRINGS "${VOCARO_LANGUAGES_FILE}" _vocaro_language_rows REGEX "^[^#]*[|]")
+set(VOCARO_LANGUAGES)
+foreach(row IN LISTS _vocaro_language_rows)
+  string(REPLACE "|" ";" fields "${row}")
+  set(values)
+  foreach(field IN LISTS fields)
+    string(STRIP "${field}" field)
+    list(APPEND values "${field}")
+  endforeach()
+  list(LENGTH values count)
+  if(NOT count EQUAL 9)
+    message(FATAL_ERROR "tests/languages.txt: a row of 9 fields, not ${count}: ${row}")
+  endif()
+  list(GET values 0 name)
+  list(GET values 2 system_language)
+  list(GET values 3 code_page)
+  list(GET values 4 picked)
+  list(GET values 5 shown)
+  list(APPEND VOCARO_LANGUAGES ${name})
+  set_property(GLOBAL PROPERTY VOCARO_LANGUAGE_DEFINITIONS_${name}
+    VOCARO_PREFIX_LANGUAGE="${name}"
+    VOCARO_PREFIX_SYSTEM_LANGUAGE=${system_language}
+    VOCARO_PREFIX_CODE_PAGE=${code_page}
+    VOCARO_PREFIX_TEXTS_PICKED=${picked}
+    VOCARO_PREFIX_TEXTS_SHOWN=${shown})
+endforeach()
 
 function(_vocaro_ensure_prefix name)
   get_property(declared GLOBAL PROPERTY VOCARO_PREFIX_DECLARED_${name})
@@ -59,13 +98,13 @@ function(_vocaro_ensure_prefix name)
     FIXTURES_CLEANUP prefix_${name} RESOURCE_LOCK prefix_${name})
 endfunction()
 
-# The prefixes tests can ask for. "main" is the Windows 7 prefix with the C
-# locale; each test area (a folder of tests/) gets one of its own, so that
-# programs and state one area leaves behind never meet another area's tests,
-# and the areas run side by side.
-vocaro_wine_prefix(main)                              # Windows 7, C locale
-vocaro_wine_prefix(zh_tw LOCALE zh_TW.UTF-8)          # system language 0x0404, code page 950
-vocaro_wine_prefix(zh_cn LOCALE zh_CN.UTF-8)          # system language 0x0804, code page 936
+# The prefixes tests can ask for. One per language, named after it: "main" is
+# the Windows 7 prefix with the C locale; each test area (a folder of tests/)
+# gets one of its own, so that programs and state one area leaves behind never
+# meet another area's tests, and the areas run side by side.
+foreach(language IN LISTS VOCARO_LANGUAGES)
+  vocaro_wine_prefix(${language} LANGUAGE ${language})
+endforeach()
 vocaro_wine_prefix(win2k VERSION win2k)               # Windows 2000 (5.0)
 vocaro_wine_prefix(winxp VERSION winxp)               # Windows XP (5.1)
 vocaro_wine_prefix(vista VERSION vista)               # Windows Vista (6.0)
@@ -112,7 +151,9 @@ function(vocaro_test name)
   endif()
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:doctest_main>)
   target_include_directories(${name} PRIVATE "${VOCARO_DOCTEST_INCLUDE}" "${PROJECT_SOURCE_DIR}")
-  target_compile_definitions(${name} PRIVATE DOCTEST_CONFIG_NO_MULTITHREADING)
+  get_property(language GLOBAL PROPERTY VOCARO_PREFIX_LANGUAGE_${T_PREFIX})
+  get_property(language_definitions GLOBAL PROPERTY VOCARO_LANGUAGE_DEFINITIONS_${language})
+  target_compile_definitions(${name} PRIVATE DOCTEST_CONFIG_NO_MULTITHREADING ${language_definitions})
   target_link_libraries(${name} PRIVATE ${T_LIBS})
   if(T_WRAPPER)
     add_test(NAME ${name} COMMAND "${T_WRAPPER}" "$<TARGET_FILE:${name}>")

@@ -33,9 +33,12 @@ file(REMOVE "${release_root}/name.new")
 
 vocaro_sign("${release}/VocaroInstaller.exe" "$<TARGET_FILE:VocaroInstaller>"
             "Vocaro Install Tool" VocaroInstaller)
+# The libraries have no version record; their signatures name the package.
+set(VOCARO_LIBRARY_DESCRIPTION "Vocaro driver package" CACHE INTERNAL
+    "the description the libraries' signatures carry")
 foreach(library VocaroRes2000XP VocaroResVista7x86 VocaroResVista7x64)
-  vocaro_sign("${release}/${library}.dll" "$<TARGET_FILE:${library}>" "Vocaro driver package"
-              ${library})
+  vocaro_sign("${release}/${library}.dll" "$<TARGET_FILE:${library}>"
+              "${VOCARO_LIBRARY_DESCRIPTION}" ${library})
 endforeach()
 # Line ends for Notepad on Windows 2000 and XP.
 configure_file(release/README.txt "${release}/README.txt" @ONLY NEWLINE_STYLE CRLF)

@@ -32,10 +32,12 @@ int32_t MovePreset(int32_t preset, FocusKey key, int32_t count, int32_t rows) {
 }  // namespace
 
 CanvasFocus MoveFocus(const CanvasFocus &from, FocusKey key, int32_t presetCount,
-                      int32_t rows) {
+                      int32_t rows, int32_t selected) {
   CanvasFocus to = from;
   if (key == FocusKey::Tab || key == FocusKey::BackTab) {
     to.stop = NextStop(from.stop, key == FocusKey::BackTab);
+    if (to.stop == FocusStop::PresetList)
+      to.preset = selected >= 0 && selected < presetCount ? selected : 0;
   } else if (from.stop == FocusStop::PresetList) {
     to.preset = MovePreset(from.preset, key, presetCount, rows);
   }

@@ -23,8 +23,9 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000;
 
 }  // namespace
 
-ControlPanelDialog::ControlPanelDialog()
-    : Dialog(IDD_VOCAROCPL_DIALOG), icon_(framework::LoadSharedIcon(IDR_MAINFRAME)) {}
+ControlPanelDialog::ControlPanelDialog(const AccessSystem &system)
+    : Dialog(IDD_VOCAROCPL_DIALOG), icon_(framework::LoadSharedIcon(IDR_MAINFRAME)),
+      system_(system) {}
 
 // Members go in reverse order: the widgets, the channel (closed if open),
 // the canvas, then the base.
@@ -117,9 +118,11 @@ bool ControlPanelDialog::OnInitDialog() {
                            kCaptionPoints, kOpaqueBlack);
   canvas_.AddItem(equalizerLabel_.get());
 
-  access_.reset(new PanelAccessibility(PanelWidgets{&canvas_, boostToggle_.get(),
-                                                    surroundToggle_.get(), presetList_.get(),
-                                                    bandGraph_.get()}));
+  access_.reset(new PanelAccessibility(
+      PanelWidgets{&canvas_, boostToggle_.get(), surroundToggle_.get(), presetList_.get(),
+                   bandGraph_.get(), boostLabel_.get(), surroundLabel_.get(),
+                   equalizerLabel_.get()},
+      system_));
 
   canvas_.StartAnimation();
   SetTimer(DeviceCheckTimer, DeviceCheckPeriodMs);

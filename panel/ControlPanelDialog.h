@@ -20,8 +20,13 @@
 
 class ControlPanelDialog : public framework::Dialog {
  public:
-  ControlPanelDialog();
+  // `system` is what the accessibility layer asks of the system (a test
+  // stands in for it).
+  explicit ControlPanelDialog(const AccessSystem &system = SystemAccess());
   ~ControlPanelDialog() override;
+
+  // The keyboard and screen-reader layer; null before the dialog is initialised.
+  PanelAccessibility *Accessibility() const { return access_.get(); }
 
   // The notification callback every widget gets, with the dialog as context.
   // Runs inside the canvas's left-button-down handling.
@@ -54,6 +59,7 @@ class ControlPanelDialog : public framework::Dialog {
   DriverChannel channel_;  // open only during an apply
   std::unique_ptr<CAnimEqualizer> presetList_;
   EffectSettings settings_;
+  AccessSystem system_;
   // The keyboard and screen-reader layer over the canvas; goes first.
   std::unique_ptr<PanelAccessibility> access_;
 };

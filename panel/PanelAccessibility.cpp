@@ -1,8 +1,10 @@
 // panel/PanelAccessibility.cpp
 #include "panel/PanelAccessibility.h"
 #include <new>
+#include "panel/HighContrastFrame.h"
 #include "panel/PanelAccessible.h"
-#include "skin/GdipOwner.h"
+#include "skin/BitmapPixels.h"
+#include "skin/SystemLook.h"
 
 namespace {
 
@@ -22,13 +24,44 @@ bool ArrowKey(UINT key, FocusKey &move) {
   }
 }
 
+// A dotted outline one pixel inside `target`, `border.cx` pixels wide at the
+// sides and `border.cy` high at the top and bottom, as DrawFocusRect draws
+// with the system's focus border: `dot` and `gap` alternate pixel by pixel.
+void DrawFocusCue(Gdiplus::GpBitmap *frame, int32_t width, int32_t height, const RECT &target,
+                  SIZE border, uint32_t dot, uint32_t gap) {
+  RECT cue = {target.left + 1, target.top + 1, target.right - 1, target.bottom - 1};
+  RECT inner = {cue.left + border.cx, cue.top + border.cy, cue.right - border.cx,
+                cue.bottom - border.cy};
+  if (cue.right - cue.left < 2 || cue.bottom - cue.top < 2) return;
+  const RECT all = {0, 0, width, height};
+  RECT drawn;
+  if (!IntersectRect(&drawn, &cue, &all)) return;
+  BitmapPixels pixels(frame, drawn.left, drawn.top, drawn.right - drawn.left,
+                      drawn.bottom - drawn.top);
+  if (!pixels.Locked()) return;
+  for (LONG y = drawn.top; y < drawn.bottom; ++y) {
+    uint32_t *row = pixels.Row(y - drawn.top);
+    for (LONG x = drawn.left; x < drawn.right; ++x) {
+      const bool inside = x >= inner.left && x < inner.right && y >= inner.top && y < inner.bottom;
+      if (!inside) row[x - drawn.left] = ((x + y) & 1) == 0 ? dot : gap;
+    }
+  }
+}
+
 }  // namespace
 
-PanelAccessibility::PanelAccessibility(const PanelWidgets &widgets) : widgets_(widgets) {
+PanelAccessibility::PanelAccessibility(const PanelWidgets &widgets, const AccessSystem &system)
+    : widgets_(widgets), system_(system) {
   HWND canvas = Canvas();
   // The dialog gives the first tab stop the focus when it opens.
   SetWindowLongPtrW(canvas, GWL_STYLE, GetWindowLongPtrW(canvas, GWL_STYLE) | WS_TABSTOP);
   hasFocus_ = GetFocus() == canvas && canvas != nullptr;
+  // The system announced the canvas itself; its focused child follows once
+  // the window shows.
+  announceFocus_ = hasFocus_;
+  look_ = SystemLookVersion();
+  highContrast_ = system_.highContrastOn != nullptr && system_.highContrastOn();
+  if (system_.focusBorder != nullptr) focusBorder_ = system_.focusBorder();
   widgets_.canvas->SetExtension(this);
 }
 
@@ -38,19 +71,22 @@ PanelAccessibility::~PanelAccessibility() {
   if (comStarted_) CoUninitialize();
 }
 
-// Screen readers still holding the object get errors from now on.
+// Screen readers still holding an object get errors from now on.
 void PanelAccessibility::ReleaseAccessible() {
-  if (accessible_ == nullptr) return;
-  accessible_->Disconnect();
-  CoDisconnectObject(accessible_, 0);
-  accessible_->Release();
-  accessible_ = nullptr;
+  for (PanelAccessible *&object : objects_)
+    if (object != nullptr) object->Disconnect();
+  for (PanelAccessible *&object : objects_) {
+    if (object == nullptr) continue;
+    CoDisconnectObject(object, 0);
+    object->Release();
+    object = nullptr;
+  }
 }
 
-// Before any key the canvas paints as it would without this layer: only
-// its own ticks; a cue that may show or move asks for a paint.
+// A cue that may show or move asks for a paint; while the window hides focus
+// cues the canvas paints only at its own ticks.
 void PanelAccessibility::RepaintCue() {
-  if (keyboardUsed_) widgets_.canvas->Invalidate();
+  if (!uiStateKnown_ || !hideFocus_) widgets_.canvas->Invalidate();
 }
 
 LONG PanelAccessibility::FocusedTarget() const {
@@ -65,8 +101,15 @@ bool PanelAccessibility::TakeFocus(LONG target) {
   return true;
 }
 
-void PanelAccessibility::PressLater(LONG target) {
-  PostMessageW(Canvas(), kPressMessage, static_cast<WPARAM>(target), 0);
+bool PanelAccessibility::PressLater(LONG target) {
+  if (!IsWindowEnabled(GetAncestor(Canvas(), GA_ROOT))) return false;
+  return PostMessageW(Canvas(), kPressMessage, static_cast<WPARAM>(target), 0) != FALSE;
+}
+
+IAccessible *PanelAccessibility::NodeObject(int node) {
+  if (node < 0 || node >= kTreeNodeCount) return nullptr;
+  if (objects_[node] == nullptr) objects_[node] = new (std::nothrow) PanelAccessible(this, node);
+  return objects_[node];
 }
 
 bool PanelAccessibility::BeforeMessage(UINT message, WPARAM wParam, LPARAM lParam,
@@ -83,10 +126,12 @@ bool PanelAccessibility::BeforeMessage(UINT message, WPARAM wParam, LPARAM lPara
       Press(static_cast<LONG>(wParam));
       result = 0;
       return true;
-    case WM_GETOBJECT:
-      if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
-      result = AccessibleObject(wParam);
+    case WM_GETOBJECT: {
+      const int node = TreeNodeOfObjectId(static_cast<LONG>(static_cast<DWORD>(lParam)));
+      if (node < 0) return false;
+      result = AccessibleObject(wParam, node);
       return result > 0;  // a failure gets the control's default answer
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       beforeClick_ = Take();
@@ -102,7 +147,7 @@ bool PanelAccessibility::BeforeMessage(UINT message, WPARAM wParam, LPARAM lPara
       RepaintCue();
       return false;
     case WM_DESTROY:
-      // The server lets go of its object with its window.
+      // The server lets go of its objects with its window.
       ReleaseAccessible();
       return false;
     default:
@@ -124,7 +169,15 @@ void PanelAccessibility::AfterMessage(UINT message, WPARAM, LPARAM lParam) {
       break;
     }
     case WM_SETFOCUS:
-      NotifyWinEvent(EVENT_OBJECT_FOCUS, Canvas(), OBJID_CLIENT, TargetOf(focus_));
+      announceFocus_ = false;
+      Announce(EVENT_OBJECT_FOCUS, TargetOf(focus_));
+      break;
+    case WM_PAINT:
+      // The first paint of a shown window that had the focus before the layer.
+      if (announceFocus_ && hasFocus_ && IsWindowVisible(GetAncestor(Canvas(), GA_ROOT))) {
+        announceFocus_ = false;
+        Announce(EVENT_OBJECT_FOCUS, TargetOf(focus_));
+      }
       break;
     default:
       break;
@@ -137,6 +190,7 @@ bool PanelAccessibility::OnKeyDown(UINT key, LPARAM flags) {
     move = GetKeyState(VK_SHIFT) < 0 ? FocusKey::BackTab : FocusKey::Tab;
   } else if (key == VK_SPACE) {
     ShowFocusCues();
+    // A held Space presses once; its repeats do nothing.
     if ((flags & kKeyWasDown) == 0) Press(TargetOf(focus_));
     return true;
   } else if (!ArrowKey(key, move)) {
@@ -144,7 +198,12 @@ bool PanelAccessibility::OnKeyDown(UINT key, LPARAM flags) {
   }
   ShowFocusCues();
   const int32_t presets = static_cast<int32_t>(widgets_.presetList->GetPresets().size());
-  MoveFocus(::MoveFocus(focus_, move, presets, PresetRows(widgets_)));
+  const CanvasFocus to = ::MoveFocus(focus_, move, presets, PresetRows(widgets_),
+                                     widgets_.presetList->GetSelected());
+  const bool moved = !(to == focus_);
+  MoveFocus(to);
+  // In the list an arrow picks the preset it lands on, repeats included.
+  if (moved && move != FocusKey::Tab && move != FocusKey::BackTab) Press(TargetOf(focus_));
   return true;
 }
 
@@ -152,7 +211,7 @@ void PanelAccessibility::MoveFocus(const CanvasFocus &to) {
   if (to == focus_) return;
   focus_ = to;
   RepaintCue();
-  if (hasFocus_) NotifyWinEvent(EVENT_OBJECT_FOCUS, Canvas(), OBJID_CLIENT, TargetOf(focus_));
+  if (hasFocus_) Announce(EVENT_OBJECT_FOCUS, TargetOf(focus_));
 }
 
 void PanelAccessibility::Press(LONG target) {
@@ -163,10 +222,6 @@ void PanelAccessibility::Press(LONG target) {
 }
 
 void PanelAccessibility::ShowFocusCues() {
-  if (!keyboardUsed_) {
-    keyboardUsed_ = true;
-    RepaintCue();
-  }
   if (uiStateKnown_ && !hideFocus_) return;
   // Sent to the control itself, the change goes up to the dialog, which
   // passes WM_UPDATEUISTATE down to every window in it.
@@ -184,50 +239,66 @@ PanelAccessibility::Shown PanelAccessibility::Take() const {
   return shown;
 }
 
+// The event names the target where the tree holds it: a group's children
+// by the group's object id.
+void PanelAccessibility::Announce(DWORD event, LONG target) const {
+  const TreePlace place = TreePlaceOf(target);
+  if (place.childId != 0) NotifyWinEvent(event, Canvas(), TreeObjectId(place.node), place.childId);
+}
+
 void PanelAccessibility::AnnounceChanges(const Shown &before) const {
   const Shown now = Take();
   for (LONG target = 1; target <= kTargetCount; ++target)
-    if (now.checked[target] != before.checked[target])
-      NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Canvas(), OBJID_CLIENT, target);
+    if (now.checked[target] != before.checked[target]) Announce(EVENT_OBJECT_STATECHANGE, target);
   for (int band = 0; band < kBandCount; ++band) {
     if (now.levels[band] == before.levels[band]) continue;
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Canvas(), OBJID_CLIENT, kTargetGraph);
+    Announce(EVENT_OBJECT_VALUECHANGE, kTargetGraph);
     break;
   }
 }
 
-LRESULT PanelAccessibility::AccessibleObject(WPARAM wParam) {
+LRESULT PanelAccessibility::AccessibleObject(WPARAM wParam, int node) {
   // The object is marshalled to the screen reader's process through COM.
   if (!comStarted_) comStarted_ = SUCCEEDED(CoInitialize(nullptr));
-  if (accessible_ == nullptr) accessible_ = new (std::nothrow) PanelAccessible(this);
-  if (accessible_ == nullptr) return 0;
-  return LresultFromObject(IID_IAccessible, wParam, accessible_);
+  IAccessible *object = NodeObject(node);
+  if (object == nullptr) return 0;
+  return LresultFromObject(IID_IAccessible, wParam, object);
 }
 
-// Only while the canvas has the focus, once the keyboard has been used, and
-// while the window shows focus cues.
-void PanelAccessibility::PaintOverFrame(Gdiplus::GpBitmap *frame, int32_t, int32_t) {
-  if (!hasFocus_ || !keyboardUsed_) return;
+// The dialog counts the changes of the system's look it hears of
+// (WM_SETTINGCHANGE, WM_SYSCOLORCHANGE among them): high contrast and the
+// focus border are read again after one.
+void PanelAccessibility::FollowSystemLook() {
+  const uint32_t look = SystemLookVersion();
+  if (look == look_) return;
+  look_ = look;
+  highContrast_ = system_.highContrastOn != nullptr && system_.highContrastOn();
+  if (system_.focusBorder != nullptr) focusBorder_ = system_.focusBorder();
+}
+
+bool PanelAccessibility::DrawsOwnFrame() {
+  FollowSystemLook();
+  return highContrast_;
+}
+
+// The high-contrast look over the blank frame; then the cue, while the
+// canvas has the focus and the window shows focus cues.
+void PanelAccessibility::PaintOverFrame(Gdiplus::GpBitmap *frame, int32_t width,
+                                        int32_t height) {
+  HighContrastColours colours = {0xFFFFFFFF, 0xFF000000, 0};  // the cue on the skin
+  if (highContrast_) {
+    colours = SystemHighContrastColours();
+    DrawHighContrastFrame(frame, width, height, widgets_, colours);
+  }
+  if (!hasFocus_) return;
   if (!uiStateKnown_) {
     const LRESULT state = SendMessageW(Canvas(), WM_QUERYUISTATE, 0, 0);
     hideFocus_ = (state & UISF_HIDEFOCUS) != 0;
     uiStateKnown_ = true;
   }
   if (hideFocus_) return;
-  const RECT r = TargetRect(widgets_, TargetOf(focus_));
-  const INT width = r.right - r.left - 3;
-  const INT height = r.bottom - r.top - 3;
-  if (width <= 0 || height <= 0) return;
-  GpGraphicsOwner graphics;
-  GpPenOwner light;
-  GpPenOwner dots;
-  if (gp::GdipGetImageGraphicsContext(frame, graphics.Receive()) != Gdiplus::Ok ||
-      gp::GdipCreatePen1(0xFFFFFFFF, 1.0f, Gdiplus::UnitWorld, light.Receive()) != Gdiplus::Ok ||
-      gp::GdipCreatePen1(0xFF000000, 1.0f, Gdiplus::UnitWorld, dots.Receive()) != Gdiplus::Ok)
-    return;
-  // Black dots on white, one pixel inside the target: seen on the dark side
-  // panel and on the light preset list alike.
-  gp::GdipSetPenDashStyle(dots.Get(), Gdiplus::DashStyleDot);
-  gp::GdipDrawRectangleI(graphics.Get(), light.Get(), r.left + 1, r.top + 1, width, height);
-  gp::GdipDrawRectangleI(graphics.Get(), dots.Get(), r.left + 1, r.top + 1, width, height);
+  // Black dots on white on the skin (seen on the dark side panel and on the
+  // light preset list alike); the text colour on the window's in high contrast.
+  DrawFocusCue(frame, width, height, TargetRect(widgets_, TargetOf(focus_)), focusBorder_,
+               colours.text, colours.window);
 }

@@ -1,10 +1,14 @@
 // panel/PanelAccessible.h
-// The canvas's Active Accessibility object (OBJID_CLIENT): eleven simple
-// children, the targets of PanelTargets.h. Boost Volume and Virtual 3D are
-// check buttons, the presets radio buttons, the graph a graphic whose value
-// gives the ten band levels. The canvas itself, its parent and its window
-// come from the system's standard object (CreateStdAccessibleObject).
-// IDispatch is there because IAccessible derives from it: no type information.
+// An Active Accessibility object of the control panel's canvas: the canvas
+// itself (OBJID_CLIENT) or one of its groups (AccessibleTree.h). Their
+// simple children are the targets of PanelTargets.h: Boost Volume and
+// Virtual 3D are check buttons, the presets radio buttons in the presets'
+// group, the graph a graphic whose value gives the ten band levels. The
+// canvas answers its own role, state and focus; its name, parent, window
+// and sibling navigation come from the system's standard object
+// (CreateStdAccessibleObject). Locations and hit tests are in physical
+// screen coordinates. IDispatch is there because IAccessible derives from
+// it: no type information.
 #pragma once
 #include <windows.h>
 #include <oleacc.h>
@@ -13,9 +17,9 @@ class PanelAccessibility;
 
 class PanelAccessible final : public IAccessible {
  public:
-  // Reads and presses through `layer` (borrowed) until Disconnect. Its one
-  // reference belongs to the caller.
-  explicit PanelAccessible(PanelAccessibility *layer);
+  // The object of tree node `node`, reading and pressing through `layer`
+  // (borrowed) until Disconnect. Its one reference belongs to the caller.
+  PanelAccessible(PanelAccessibility *layer, int node);
   // The layer goes away: every later call fails (RPC_E_DISCONNECTED).
   void Disconnect();
 
@@ -55,15 +59,34 @@ class PanelAccessible final : public IAccessible {
 
  private:
   ~PanelAccessible();
+
+  // What a child id of this object stands for.
+  enum class Kind { Self, Target, Object, Invalid };
+  struct Child {
+    Kind kind = Kind::Invalid;
+    LONG target = 0;  // Kind::Target
+    int node = 0;     // Kind::Object: the child's own node
+  };
+  Child Resolve(const VARIANT &child) const;
+  bool IsCanvas() const;
   // The standard object of the canvas's client area, made on first use.
   IAccessible *Standard();
   // `call` on the standard object; RPC_E_DISCONNECTED without it.
   template <typename Call>
   HRESULT WithStandard(Call call);
-  // 0 for the canvas itself, 1 to 11 for a child; -1 for anything else.
-  LONG ChildOf(const VARIANT &child) const;
+  // `call` on the object of `node`, about itself.
+  template <typename Call>
+  HRESULT WithObject(int node, Call call);
+  // In `variant`: the child that holds `target` as seen from this object
+  // (itself, a simple child, or a group's object); false when it is not
+  // under this object.
+  bool ChildHolding(LONG target, VARIANT *variant);
+  // This object's own rectangle, in canvas client coordinates.
+  RECT OwnRect() const;
+  HRESULT Located(const RECT &client, long *left, long *top, long *width, long *height) const;
 
   LONG references_ = 1;
   PanelAccessibility *layer_;  // borrowed; null once disconnected
+  int node_;
   IAccessible *standard_ = nullptr;  // one reference held
 };

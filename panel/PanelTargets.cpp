@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "core/LabelTable.h"
+#include "panel/AccessLabels.h"
 
 namespace {
 
@@ -108,23 +109,22 @@ std::wstring TargetName(const PanelWidgets &widgets, LONG target) {
       const std::vector<EqPreset> &presets = widgets.presetList->GetPresets();
       return i < presets.size() ? presets[i].name : std::wstring();
     }
-    case TargetKind::Graph: return TheLabelTable.GetLabel(LBL_EQUALIZER);
+    case TargetKind::Graph: return AccessLabel(ALBL_EQUALIZER_CURVE);
     case TargetKind::None: break;
   }
   return std::wstring();
 }
 
 std::wstring GraphValueText(const int32_t *levels) {
+  const std::wstring word = AccessLabel(ALBL_BAND);
   std::wstring text;
   for (int32_t band = 0; band < kBandCount; ++band) {
-    const wchar_t *frequency = GraphBandLabel(band);
-    wchar_t item[48];
-    if (frequency != nullptr)
-      swprintf(item, 48, L"%ls%ls: %+ld", band == 0 ? L"" : L", ", frequency,
-               static_cast<long>(levels[band]));
-    else
-      swprintf(item, 48, L", band %ld: %+ld", static_cast<long>(band + 1),
-               static_cast<long>(levels[band]));
+    // "0" for a level of zero, a sign before the others.
+    wchar_t item[32];
+    swprintf(item, 32, levels[band] == 0 ? L" %ld: %ld" : L" %ld: %+ld",
+             static_cast<long>(band + 1), static_cast<long>(levels[band]));
+    if (band > 0) text += L", ";
+    text += word;
     text += item;
   }
   return text;

@@ -8,27 +8,33 @@
 #include <windows.h>
 #include <cstdint>
 #include <string>
+#include "core/EqPreset.h"
 #include "panel/CanvasFocus.h"
 #include "skin/CAnimCtrl.h"
 #include "skin/CAnimEqualizer.h"
+#include "skin/CAnimLabel.h"
 #include "skin/CAnimToggle.h"
 
 constexpr LONG kTargetBoost = 1;
 constexpr LONG kTargetSurround = 2;
 constexpr LONG kTargetFirstPreset = 3;
-constexpr LONG kTargetPresets = 8;
+constexpr LONG kTargetPresets = kPresetCount;
 constexpr LONG kTargetGraph = kTargetFirstPreset + kTargetPresets;  // 11
 constexpr LONG kTargetCount = kTargetGraph;
 
 enum class TargetKind { Switch, Preset, Graph, None };
 
-// The dialog's widgets, borrowed; all live as long as the dialog.
+// The dialog's widgets, borrowed; all live as long as the dialog. The
+// captions are what the high-contrast look writes (null: none).
 struct PanelWidgets {
   CAnimCtrl *canvas;
   CAnimToggle *boostToggle;
   CAnimToggle *surroundToggle;
   CAnimEqualizer *presetList;
   CAnimEqualizer *bandGraph;
+  CAnimLabel *boostLabel = nullptr;
+  CAnimLabel *surroundLabel = nullptr;
+  CAnimLabel *equalizerLabel = nullptr;
 };
 
 TargetKind KindOf(LONG target);
@@ -49,8 +55,8 @@ bool TargetAvailable(const PanelWidgets &widgets, LONG target);
 bool TargetChecked(const PanelWidgets &widgets, LONG target);
 // The text the panel shows for it, in the panel's language.
 std::wstring TargetName(const PanelWidgets &widgets, LONG target);
-// The graph's levels, each after the frequency the graph labels it with (or
-// its band number where the graph writes none): "128: +2, band 2: 0, ...".
+// The graph's levels, each after its band's number, in the panel's language:
+// "Band 1: +2, Band 2: 0, ...".
 std::wstring GraphValueText(const int32_t *levels);
 // Rows of the preset grid (five with the panel's skin).
 int32_t PresetRows(const PanelWidgets &widgets);

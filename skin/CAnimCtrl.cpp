@@ -45,7 +45,9 @@ bool CAnimCtrl::OnPaint() {
   RECT client = ClientRect();
   int width = client.right - client.left;
   int height = client.bottom - client.top;
-  GpBitmapOwner frame = RenderAnimItems(items_, width, height);
+  static const std::vector<CAnimItem *> kNoItems;
+  const bool ownFrame = extension_ != nullptr && extension_->DrawsOwnFrame();
+  GpBitmapOwner frame = RenderAnimItems(ownFrame ? kNoItems : items_, width, height);
   if (!frame || dc.Handle() == nullptr) return true;
   if (extension_ != nullptr) extension_->PaintOverFrame(frame.Get(), width, height);
   GpGraphicsOwner screen;

@@ -17,6 +17,10 @@ class CAnimLabel : public CAnimItem {
                uint32_t argb);
 
   const std::wstring &GetText() const { return text_; }
+  int32_t GetX() const { return x_; }
+  int32_t GetY() const { return y_; }
+  const std::wstring &GetFace() const { return face_; }
+  int32_t GetPoints() const { return points_; }
 
  private:
   // The label's font in its face and size, regular, with the fallback.

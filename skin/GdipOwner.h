@@ -21,3 +21,5 @@ using GpPenOwner = ScopedHandle<GdipTraits<Gdiplus::GpPen, Gdiplus::GpPen, gp::G
 using GpFontOwner = ScopedHandle<GdipTraits<Gdiplus::GpFont, Gdiplus::GpFont, gp::GdipDeleteFont>>;
 using GpFontFamilyOwner = ScopedHandle<
     GdipTraits<Gdiplus::GpFontFamily, Gdiplus::GpFontFamily, gp::GdipDeleteFontFamily>>;
+using GpStringFormatOwner = ScopedHandle<
+    GdipTraits<Gdiplus::GpStringFormat, Gdiplus::GpStringFormat, gp::GdipDeleteStringFormat>>;

@@ -43,7 +43,7 @@ void HoldPosted(HeldMessages &held) {
 }  // namespace
 
 TrayHostDialog::TrayHostDialog(const SessionFunctions &sessions)
-    : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), keptHidden_(false),
+    : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0),
       holding_(nullptr), sessions_(sessions), sessionNotices_(false) {
   icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
 }
@@ -51,9 +51,11 @@ TrayHostDialog::TrayHostDialog(const SessionFunctions &sessions)
 TrayHostDialog::~TrayHostDialog() = default;
 
 bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
-  // The modal loop shows a dialog after its first timer message, whatever its
-  // template says; once hidden, the host refuses every later show.
-  if (message == WM_WINDOWPOSCHANGING && keptHidden_) RefuseShow(lParam);
+  // The template's WS_VISIBLE shows the dialog as it is created, and the modal
+  // loop shows it after its first timer message: the host refuses every show,
+  // so that it never appears and never takes the foreground from the program
+  // the user is typing in (the tray starts at logon and after an install).
+  if (message == WM_WINDOWPOSCHANGING) RefuseShow(lParam);
   // Alt+F4 and the system menu's Close: the hidden host has the keyboard
   // after its menu, and nothing a user types may end the tray. The low four
   // bits of wParam are the system's own.
@@ -101,7 +103,6 @@ void TrayHostDialog::DoDataExchange() {}
 bool TrayHostDialog::OnTimer(UINT_PTR id) {
   if (id == HideHostTimer) {
     KillTimer(HideHostTimer);
-    keptHidden_ = true;
     Hide();
     SetTimer(DevicePollTimer, kDevicePollPeriod);
   } else if (id == DevicePollTimer) {

@@ -15,7 +15,8 @@
 #include "tray/IconOfferSchedule.h"
 #include "tray/TrayMenu.h"
 
-// Hides the dialog at the first timer opportunity, once.
+// Hides the dialog at the first timer opportunity, once (a no-op: the host
+// refuses every show), and starts the device watch.
 constexpr UINT_PTR HideHostTimer = 2052;
 // The device watch, every second.
 constexpr UINT_PTR DevicePollTimer = 2051;
@@ -64,7 +65,6 @@ class TrayHostDialog : public framework::Dialog {
   TrayMenu trayMenu_;
   int32_t devicePresent_;   // 1 from the tick that opened the device until one fails
   IconOfferSchedule offers_;  // when a refused icon is offered again
-  bool keptHidden_;         // set by the HideHostTimer tick: never shown again
   HeldMessages held_;       // what came while the control panel ran
   HeldMessages *holding_;   // &held_ while the control panel runs, else null
   SessionFunctions sessions_;

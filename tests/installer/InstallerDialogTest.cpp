@@ -12,6 +12,7 @@
 #include "core/KernelHandle.h"
 #include "installer/InstallerDialog.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/PrefixLanguage.h"
 #include "tests/support/TopLevelWindows.h"
 
 using testsupport::FindMessageBox;
@@ -120,7 +121,8 @@ TEST_CASE("a later Windows passes with the Vista/7 description") {
 #else
 
 TEST_CASE("the bare language 0x0004 gives the dialog its Simplified Chinese texts") {
-  REQUIRE(GetACP() == 936u);
+  REQUIRE(testsupport::kPrefixLanguage.shown == UiLanguage::SimplifiedChinese);
+  REQUIRE(GetACP() == testsupport::kPrefixLanguage.codePage);
   REQUIRE(standin::RegisterHeadsets() == L"");
   CodeValue = OS_WIN7;
   Wow64Value = false;

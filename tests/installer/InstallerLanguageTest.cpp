@@ -1,4 +1,4 @@
-// The real installer in a Traditional Chinese system (0x0404, code page 950):
+// The real installer in a Traditional Chinese system (the zh_tw prefix):
 // its caption, group box, log and button in that language; the results
 // filled into the lines stay English.
 #include <doctest/doctest.h>
@@ -9,9 +9,13 @@
 #include "InstallerRun.h"
 #include "StandinClient.h"
 #include "WideText.h"
+#include "tests/support/PrefixLanguage.h"
+
+using testsupport::kPrefixLanguage;
 
 TEST_CASE("the checks speak Traditional Chinese") {
-  REQUIRE(GetACP() == 950u);
+  REQUIRE(kPrefixLanguage.picked == UiLanguage::TraditionalChinese);
+  REQUIRE(GetACP() == kPrefixLanguage.codePage);
   ClearInstallation();
   REQUIRE(standin::RegisterHeadsets() == L"");
   InstallerRun run(L"C:\\vocaro-language");

@@ -1,11 +1,14 @@
 // The installer's message table: the eleven texts of the language the
 // prefix's code page can show, converted as the dialog uses them. Built once
-// per language: EXPECT_LANGUAGE 0 English, 1 Traditional, 2 Simplified Chinese.
+// per test language; its row of tests/languages.txt says which texts that are.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <string>
 #include "WideText.h"
 #include "installer/InstallerMessages.h"
+#include "tests/support/PrefixLanguage.h"
+
+using testsupport::kPrefixLanguage;
 
 namespace {
 
@@ -51,24 +54,24 @@ const wchar_t *const kSimplified[kInstallerMessageCount] = {
     L"安装 / 移除 操作成功。",
 };
 
-#if EXPECT_LANGUAGE == 1
-const UiLanguage kLanguage = UiLanguage::TraditionalChinese;
-const wchar_t *const *const kExpected = kTraditional;
-const UINT kCodePage = 950;
-#elif EXPECT_LANGUAGE == 2
-const UiLanguage kLanguage = UiLanguage::SimplifiedChinese;
-const wchar_t *const *const kExpected = kSimplified;
-const UINT kCodePage = 936;
-#else
-const UiLanguage kLanguage = UiLanguage::English;
-const wchar_t *const *const kExpected = kEnglish;
-const UINT kCodePage = 0;
-#endif
+// The expected texts of one language.
+const wchar_t *const *ExpectedTexts(UiLanguage language) {
+  switch (language) {
+    case UiLanguage::TraditionalChinese: return kTraditional;
+    case UiLanguage::SimplifiedChinese: return kSimplified;
+    case UiLanguage::English: break;
+  }
+  return kEnglish;
+}
+
+const UiLanguage kLanguage = kPrefixLanguage.shown;
+const wchar_t *const *const kExpected = ExpectedTexts(kLanguage);
 
 }  // namespace
 
 TEST_CASE("each of the eleven texts converts to its wide text") {
-  if (kCodePage != 0) REQUIRE(GetACP() == kCodePage);
+  MESSAGE("language " << kPrefixLanguage.name);
+  REQUIRE(GetACP() == kPrefixLanguage.codePage);
   InstallerMessages messages(kLanguage);
   for (int id = 0; id < kInstallerMessageCount; ++id) {
     CAPTURE(id);
@@ -92,13 +95,10 @@ TEST_CASE("the check lines fill the %s with results that are the same in every l
 }
 
 TEST_CASE("the system's default language picks the table") {
-#if EXPECT_LANGUAGE == 1
-  CHECK(InstallerMessages().texts == InstallerMessageTexts(UiLanguage::TraditionalChinese));
-#else
-  // 0x0409 here, and 0x0804 in the Simplified Chinese prefix: both English;
-  // Simplified Chinese is only for the bare language 0x0004.
-  CHECK(InstallerMessages().texts == InstallerMessageTexts(UiLanguage::English));
-#endif
+  // 0x0804 in the Simplified Chinese prefix picks English: Simplified Chinese
+  // is only for the bare language 0x0004.
+  REQUIRE(GetSystemDefaultLangID() == kPrefixLanguage.systemLanguage);
+  CHECK(InstallerMessages().texts == InstallerMessageTexts(kPrefixLanguage.picked));
 }
 
 TEST_CASE("FillMessage replaces the first %s and interprets nothing else") {

@@ -1,5 +1,7 @@
 """Reads what the package tests need from a PE32 or PE32+ image: the header
-fields that signing sets, and resources by type and id."""
+fields that signing sets, resources by type and id, and the version record's
+texts."""
+import re
 import struct
 
 
@@ -74,6 +76,16 @@ class PeImage:
         address, length = struct.unpack_from("<II", self.data, base + leaf)
         start = self.file_offset(address)
         return self.data[start:start + length]
+
+    def version_text(self, key: str):
+        """The text of `key` ("FileDescription") in the version record, or None."""
+        record = self.resource(16, 1)
+        if record is None:
+            return None
+        # Every key and value of the record is UTF-16 text at an even offset,
+        # the value after the key's end and its padding.
+        value = re.search(re.escape(key) + "\0+([^\0]*)", record.decode("utf-16-le", "replace"))
+        return value.group(1) if value else None
 
 
 def read(path: str) -> PeImage:

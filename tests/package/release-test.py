@@ -43,10 +43,8 @@ fixed = record.find(struct.pack("<I", 0xFEEF04BD))
 ms, ls = struct.unpack_from("<II", record, fixed + 8) if fixed >= 0 else (0, 0)
 check([ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF] == numbers,
       "the installer's version record is not the release's version")
-texts = record.decode("utf-16-le", "replace")
 for key in ("FileVersion", "ProductVersion"):
-    value = re.search(key + "\0+([^\0]*)", texts)
-    check(value is not None and value.group(1) == version,
+    check(installer.version_text(key) == version,
           f"the installer's {key} text is not the release's version")
 manifest = (installer.resource(24, 1) or b"").decode("utf-8", "replace")
 identity = re.search(r'<assemblyIdentity version="([^"]+)"[^>]*name="Vocaro.VocaroInstaller"', manifest)

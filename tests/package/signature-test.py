@@ -3,11 +3,17 @@
 and SHA-256 nested in it, and each verifies against the publisher certificate
 with osslsigncode; signing changed nothing of a file but the fields it must
 set; a file changed after signing, or signed by another key, fails the check,
-and a change to either signature's value breaks that signature; a signing
-with a time-stamp server (one on the loopback interface) time-stamps both.
-  signature-test.py RELEASE_DIR BIN_DIR STAGE_DIR CERTIFICATE.pem SOURCE_DIR [TIMESTAMP_URL]
+and a change to either signature's value breaks that signature; both
+signatures carry the description Windows shows as the program's name (the
+program's own FileDescription, the package's name for the libraries); a
+signing with a time-stamp server (one on the loopback interface) time-stamps
+both.
+  signature-test.py RELEASE_DIR BIN_DIR STAGE_DIR CERTIFICATE.pem SOURCE_DIR
+                    LIBRARY_DESCRIPTION [TIMESTAMP_URL]
 BIN_DIR holds the unsigned images as linked; STAGE_DIR the package files;
-TIMESTAMP_URL is the server the build time-stamps with, if any."""
+LIBRARY_DESCRIPTION is what the libraries' signatures name them (they have no
+version record); TIMESTAMP_URL is the server the build time-stamps with, if
+any."""
 import os
 import re
 import struct
@@ -21,8 +27,8 @@ import pe_image  # noqa: E402
 from checks import Checks  # noqa: E402
 from timestamp_server import LoopbackTimeStamps  # noqa: E402
 
-release, bin_dir, stage, certificate, source = sys.argv[1:6]
-build_timestamp = sys.argv[6] if len(sys.argv) > 6 else ""
+release, bin_dir, stage, certificate, source, library_description = sys.argv[1:7]
+build_timestamp = sys.argv[7] if len(sys.argv) > 7 else ""
 check = Checks("signatures")
 DIGESTS = ["SHA1", "SHA256"]  # the primary signature, then the nested one
 
@@ -31,6 +37,7 @@ class Signature(NamedTuple):
     digest: str         # the message digest algorithm, as osslsigncode names it
     verified: bool      # its digest, signature value and certificate chain
     time_stamped: bool  # a time stamp whose server signature verified
+    description: str    # the text description of its signed attributes, "" for none
 
 
 def signatures(path: str, anchor: str = certificate, tsa: str = "") -> List[Signature]:
@@ -45,10 +52,12 @@ def signatures(path: str, anchor: str = certificate, tsa: str = "") -> List[Sign
     found = []
     for part in output.split("Signature Index: ")[1:]:
         digest = re.search(r"^Message digest algorithm\s*:\s*(\S+)", part, re.M)
+        description = re.search(r"^\s*Text description: (.*)$", part, re.M)
         found.append(Signature(digest.group(1) if digest else "",
                                re.search(r"^Signature verification: ok$", part, re.M) is not None,
                                re.search(r"^Timestamp Server Signature verification: ok$", part,
-                                         re.M) is not None))
+                                         re.M) is not None,
+                               description.group(1) if description else ""))
     return found
 
 
@@ -128,6 +137,13 @@ with tempfile.TemporaryDirectory() as work:
         check(all(s.time_stamped == bool(build_timestamp) for s in found),
               f"{signed}: time stamps {[s.time_stamped for s in found]} for the server "
               f"'{build_timestamp}'")
+        # Vista and later show the description as the program's name when
+        # they ask for elevation: the name its version record gives it.
+        named = pe_image.read(signed).version_text("FileDescription") if signed.endswith(".exe") \
+            else library_description
+        check(bool(named), f"{signed}: no FileDescription in its version record")
+        check([s.description for s in found] == [named, named],
+              f"{signed}: signatures describe it as {[s.description for s in found]}, not '{named}'")
     check(pe_image.read(os.path.join(release, "VocaroResVista7x64.dll")).plus,
           "the x64 library is no PE32+ image")
 

@@ -13,6 +13,7 @@
 #include "PresetCurves.h"
 #include "ScreenReading.h"
 #include "StandinClient.h"
+#include "core/EqPreset.h"
 #include "tests/support/DriverRequests.h"
 #include "tests/support/Poll.h"
 
@@ -91,7 +92,7 @@ TEST_CASE("every click stores the whole state and pushes it in order") {
          kMixedLevels}}},
       {"an empty cell of the preset list re-sends the state without changing the levels",
        Join({L"Enable=1"}, Bands(kMixedValues)),
-       {{Preset, 8, Join(Join({L"Enable=1"}, Bands(kMixedValues)), {L"Surround=0"}),
+       {{Preset, kPresetCount, Join(Join({L"Enable=1"}, Bands(kMixedValues)), {L"Surround=0"}),
          {SetEqualizer(kMixedValues), SetEffects(0x4), Activate()}, kMixedLevels}}},
       {"Surround stored as 2: the first click on its toggle turns Virtual 3D off",
        {L"Surround=2"},

@@ -13,6 +13,7 @@
 #include "PanelStore.h"
 #include "ScreenReading.h"
 #include "StandinClient.h"
+#include "tests/support/PrefixLanguage.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScreenCapture.h"
 
@@ -39,11 +40,8 @@ const Caption kCaptions[] = {
     {"Equalizer", 220, 15, L"Equalizer", L"\u7B49\u5316\u5668", 0xFF000000, 0, 0, 0},
 };
 
-#ifdef PANEL_EXPECT_TRADITIONAL_CHINESE
-const bool kTraditional = true;
-#else
-const bool kTraditional = false;
-#endif
+const bool kTraditional =
+    testsupport::kPrefixLanguage.picked == UiLanguage::TraditionalChinese;
 
 }  // namespace
 

@@ -24,22 +24,31 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "DialogInProcess.h"
 #include "PanelInput.h"
 #include "PanelStore.h"
 #include "StandinClient.h"
+#include "core/EqPreset.h"
+#include "tests/support/DriverRequests.h"
 #include "panel/ControlPanelDialog.h"
+#include "panel/HighContrastFrame.h"
 #include "panel/WidgetIds.h"
 #include "resources/panel/PanelResourceIds.h"
 #include "skin/CAnimImage.h"
+#include "skin/CAnimLabel.h"
+#include "skin/CAnimToggle.h"
 #include "skin/CanvasRendering.h"
-#include "skin/GdiplusSession.h"
 #include "skin/PaintMemo.h"
 #include "skin/SystemLook.h"
-#include "skin/SkinImageStore.h"
 
 #ifndef PANEL_FRAMES_SKIN
 #define PANEL_FRAMES_SKIN "real"
 #endif
+#define PANEL_WIDEN(text) L##text
+#define PANEL_WIDE(text) PANEL_WIDEN(text)
+#define PANEL_FRAMES_SKIN_W PANEL_WIDE(PANEL_FRAMES_SKIN)
+
+using namespace panel_test;
 
 namespace {
 
@@ -67,9 +76,9 @@ std::vector<Step> ClickEverything() {
       {"Boost Volume switched back", kBoost, 0, 0},
       {"Virtual 3D switched back", kSurround, 0, 0},
   };
-  static const char *const kPresetSteps[8] = {"preset 0", "preset 1", "preset 2", "preset 3",
-                                              "preset 4", "preset 5", "preset 6", "preset 7"};
-  for (int p = 0; p < 8; ++p) steps.push_back({kPresetSteps[p], kPreset, p, p % 2});
+  static const char *const kPresetSteps[kPresetCount] = {
+      "preset 0", "preset 1", "preset 2", "preset 3", "preset 4", "preset 5", "preset 6", "preset 7"};
+  for (int p = 0; p < kPresetCount; ++p) steps.push_back({kPresetSteps[p], kPreset, p, p % 2});
   steps.push_back({"the graph", kGraph, 0, 0});
   return steps;
 }
@@ -202,71 +211,63 @@ std::wstring DumpFolder() {
 }
 
 struct Run {
-  ControlPanelDialog *dialog;
   const Session *session;
   int sessionIndex;
   std::vector<Comparison> *results;
-  bool ran;
 };
 
-Run *theRun = nullptr;
+// Wine 8 never reports UISF_HIDEFOCUS (WM_QUERYUISTATE gives 0 whatever is
+// set): this procedure over the canvas's stands in for a window that hides
+// focus cues while `theCuesHidden` is set, until asked to show them.
+WNDPROC theCanvasProc = nullptr;
+bool theCuesHidden = false;
 
-CAnimItem *Widget(CAnimCtrl *canvas, int32_t id) {
-  for (CAnimItem *item : canvas->Items())
-    if (item->GetId() == id) return item;
-  return nullptr;
+LRESULT CALLBACK HidingCues(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_QUERYUISTATE && theCuesHidden) return UISF_HIDEFOCUS;
+  if (message == WM_CHANGEUISTATE && wParam == MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS))
+    theCuesHidden = false;
+  return CallWindowProcW(theCanvasProc, hwnd, message, wParam, lParam);
 }
 
-// The canvas object bound to the dialog's control, or null.
-CAnimCtrl *CanvasOf(HWND canvasWindow) {
-  auto *bound = reinterpret_cast<framework::SubclassedControl *>(
-      GetWindowLongPtrW(canvasWindow, GWLP_USERDATA));
-  if (bound == nullptr || !bound->IsKindOf(CAnimCtrl::runtimeClass)) return nullptr;
-  return static_cast<CAnimCtrl *>(bound);
-}
-
-// The dialog's modal loop, with `steps` run from it once, after the first
-// paint and before the device check's first tick.
-void RunModal(ControlPanelDialog &dialog, TIMERPROC steps) {
-  const UINT_PTR timer = SetTimer(nullptr, 0, 300, steps);
-  dialog.DoModal();
-  KillTimer(nullptr, timer);  // the steps never ran
-}
-
-void Press(HWND canvas, panel_test::Point at) {
-  const LPARAM where = MAKELPARAM(at.x, at.y);
-  SendMessageW(canvas, WM_MOUSEMOVE, 0, where);
-  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, where);
-  SendMessageW(canvas, WM_LBUTTONUP, 0, where);
-}
-
-// The canvas object bound to the dialog's control 1000, its window and its
-// client size; null, with the dialog ended, when there is none.
-CAnimCtrl *BoundCanvas(ControlPanelDialog &dialog, HWND &canvasWindow, int &w, int &h) {
-  canvasWindow = GetDlgItem(dialog.Handle(), IDC_CANVAS);
-  CAnimCtrl *canvas = CanvasOf(canvasWindow);
-  if (canvas == nullptr) {
-    dialog.EndDialog(IDOK);
-    return nullptr;
+// While it lives, the canvas's window answers as one that hides focus cues
+// (as Windows sets it for a dialog opened with the mouse) until a key asks
+// it to show them, or Show() is called.
+class CuesHidden {
+ public:
+  explicit CuesHidden(HWND canvas) : canvas_(canvas) {
+    theCanvasProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(canvas, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HidingCues)));
+    Hide();
   }
-  RECT client;
-  GetClientRect(canvasWindow, &client);
-  w = client.right;
-  h = client.bottom;
-  return canvas;
-}
+  ~CuesHidden() {
+    theCuesHidden = false;
+    SetWindowLongPtrW(canvas_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(theCanvasProc));
+  }
+  CuesHidden(const CuesHidden &) = delete;
+  CuesHidden &operator=(const CuesHidden &) = delete;
+
+  void Hide() {
+    theCuesHidden = true;
+    SendMessageW(canvas_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+  }
+  // UISF_HIDEFOCUS cleared, and nothing else.
+  void Show() {
+    theCuesHidden = false;
+    SendMessageW(canvas_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  }
+  bool Hidden() const { return theCuesHidden; }
+
+ private:
+  HWND canvas_;
+};
 
 // The steps of one session, from the dialog's modal loop once the window shows.
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  Run *run = theRun;
-  if (run == nullptr) return;
-  HWND canvasWindow = nullptr;
-  int w = 0, h = 0;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
-  if (canvas == nullptr) return;
+void RunSteps(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *context) {
+  auto *run = static_cast<Run *>(context);
   auto *emblem = static_cast<CAnimImage *>(Widget(canvas, IDW_EMBLEM));
   const std::wstring dump = DumpFolder();
+  // A session with the mouse alone.
+  CuesHidden hidden(canvasWindow);
 
   for (size_t s = 0; s < run->session->steps.size(); ++s) {
     const Step &step = run->session->steps[s];
@@ -298,8 +299,6 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
     run->results->push_back(Compare(state + ": the canvas's off-screen frame",
                                     ReadPixels(frame.Get(), w, h), want, w, 0xFFFFFFFF));
   }
-  run->ran = true;
-  run->dialog->EndDialog(IDOK);
 }
 
 // What the widgets' memos did in one frame painted on the window.
@@ -329,7 +328,6 @@ long CaptionPixelsDiffering(const std::vector<uint32_t> &a, const std::vector<ui
 }
 
 struct LookRun {
-  ControlPanelDialog *dialog;
   std::vector<Comparison> results;
   std::vector<std::string> paintCounts;  // a line for each frame whose counts were wrong
   long smoothingChanged = -1;            // caption pixels a change of the smoothing changed
@@ -338,8 +336,6 @@ struct LookRun {
   uint64_t steadyReplayed = 0;  // widgets that wrote kept pixels in a frame with nothing changed
   bool ran = false;
 };
-
-LookRun *theLookRun = nullptr;
 
 // One frame after `change`: every widget draws, as drawing straight gives;
 // the frame after it writes the kept pixels again. `steady` is what a frame
@@ -364,14 +360,9 @@ void CheckFramesAfter(LookRun &run, HWND canvasWindow, CAnimCtrl *canvas, int w,
 }
 
 // The system changes, from the dialog's modal loop once the window shows.
-void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  LookRun *run = theLookRun;
-  if (run == nullptr) return;
-  HWND canvasWindow = nullptr;
-  int w = 0, h = 0;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
-  if (canvas == nullptr) return;
+void RunLookChanges(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *context) {
+  auto *run = static_cast<LookRun *>(context);
+  CuesHidden hidden(canvasWindow);
 
   PaintFrame(canvasWindow);
   const FramePaints steady = PaintFrame(canvasWindow);
@@ -393,7 +384,7 @@ void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
       {"WM_SYSCOLORCHANGE", WM_SYSCOLORCHANGE, 0, 0},
   };
   for (const Change &change : changes) {
-    SendMessageW(run->dialog->Handle(), change.message, change.wParam, change.lParam);
+    SendMessageW(GetParent(canvasWindow), change.message, change.wParam, change.lParam);
     CheckFramesAfter(*run, canvasWindow, canvas, w, h, change.name, steady);
   }
 
@@ -416,29 +407,15 @@ void CALLBACK RunLookChanges(HWND, UINT, UINT_PTR id, DWORD) {
     run->results.push_back(Compare("font smoothing switched back: as before",
                                    GrabWindow(canvasWindow, w, h), before, w, 0x00FFFFFF));
   }
-  run->ran = true;
-  run->dialog->EndDialog(IDOK);
 }
 
 }  // namespace
 
 TEST_CASE("after a change of the system's look every widget draws once, as drawing straight gives") {
   REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  CreateSkinImages();
   panel_test::ResetStore({L"Enable=1", L"Surround=1"});
   LookRun run;
-  {
-    ControlPanelDialog dialog;
-    run.dialog = &dialog;
-    theLookRun = &run;
-    UINT_PTR timer = SetTimer(nullptr, 0, 300, RunLookChanges);
-    dialog.DoModal();
-    if (!run.ran) KillTimer(nullptr, timer);
-    theLookRun = nullptr;
-  }
-  DestroySkinImages();
+  run.ran = RunPanelDialog(SystemAccess(), RunLookChanges, &run);
   panel_test::ResetStore({});
 
   REQUIRE(run.ran);
@@ -460,22 +437,14 @@ TEST_CASE("after a change of the system's look every widget draws once, as drawi
 
 TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a white bitmap") {
   REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  CreateSkinImages();
   const std::vector<Session> sessions = Sessions();
   std::vector<Comparison> results;
   int sessionsRun = 0;
   for (size_t i = 0; i < sessions.size(); ++i) {
     panel_test::ResetStore(sessions[i].stored);
-    ControlPanelDialog dialog;
-    Run run = {&dialog, &sessions[i], int(i), &results, false};
-    theRun = &run;
-    RunModal(dialog, RunSteps);
-    theRun = nullptr;
-    if (run.ran) ++sessionsRun;
+    Run run = {&sessions[i], int(i), &results};
+    if (RunPanelDialog(SystemAccess(), RunSteps, &run)) ++sessionsRun;
   }
-  DestroySkinImages();
   panel_test::ResetStore({});
 
   CHECK(sessionsRun == int(sessions.size()));
@@ -499,67 +468,56 @@ TEST_CASE("every frame the canvas paints is the widgets drawn straight onto a wh
 
 namespace {
 
-// What the focus cue steps found.
-struct CueRun {
-  ControlPanelDialog *dialog;
-  bool ran = false;
-  bool hiddenAtOpen = false;     // the canvas's UI state hid focus cues as the panel opened
-  bool focusedAtOpen = false;    // the canvas had the keyboard focus
-  Comparison beforeAnyKey;       // the frame before any key, against the reference
-  int clicksThatAskedAPaint = 0; // of the clicks before any key
-  Comparison afterClicks;        // the frame after them, against the reference
-  std::vector<std::string> cues; // for each step after a key: what was wrong, or empty
-  Comparison whileHidden;        // the frame while the window hides focus cues
-  bool keyShowedCues = false;    // a key then asked the window to show them
-  std::string cueShownAgain;     // what was wrong with the frame after it, or empty
-};
+// What the accessibility layer is told of the system in the tests below.
+bool theHighContrast = false;
+SIZE theFocusBorder = {1, 1};
+bool TestHighContrast() { return theHighContrast; }
+SIZE TestFocusBorder() { return theFocusBorder; }
+AccessSystem TestSystem() { return AccessSystem{TestHighContrast, TestFocusBorder, nullptr, nullptr}; }
 
-CueRun *theCueRun = nullptr;
-
-// Wine 8 never reports UISF_HIDEFOCUS (WM_QUERYUISTATE gives 0 whatever is
-// set): this procedure over the canvas's stands in for a window that hides
-// focus cues while `theCuesHidden` is set, until asked to show them.
-WNDPROC theCanvasProc = nullptr;
-bool theCuesHidden = false;
-
-LRESULT CALLBACK HidingCues(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_QUERYUISTATE && theCuesHidden) return UISF_HIDEFOCUS;
-  if (message == WM_CHANGEUISTATE && wParam == MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS))
-    theCuesHidden = false;
-  return CallWindowProcW(theCanvasProc, hwnd, message, wParam, lParam);
-}
-
-// Every pixel of `got` that differs from `want` lies on the one-pixel outline
-// of `r` drawn one pixel inside it, and part of that outline differs: the
-// cue, and nothing else. Empty when so, else what was found.
+// Every pixel of `got` that differs from `want` lies on the outline of `r`
+// drawn one pixel inside it, `border` wide at the sides and high at the top
+// and bottom, and both its outer and its inner edge have pixels that differ:
+// the cue, and nothing else. Empty when so, else what was found.
 std::string OnlyTheCue(const std::vector<uint32_t> &got, const std::vector<uint32_t> &want,
-                       int width, const RECT &r) {
+                       int width, const RECT &r, SIZE border = {1, 1}) {
   if (got.empty() || got.size() != want.size()) return "no frame";
-  const int left = r.left + 1, top = r.top + 1, right = r.right - 2, bottom = r.bottom - 2;
-  long onOutline = 0;
+  const RECT outer = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  const RECT inner = {outer.left + border.cx, outer.top + border.cy, outer.right - border.cx,
+                      outer.bottom - border.cy};
+  long outerEdge = 0, innerEdge = 0;
   for (size_t i = 0; i < got.size(); ++i) {
     if ((got[i] & 0x00FFFFFF) == (want[i] & 0x00FFFFFF)) continue;
     const int x = int(i % width), y = int(i / width);
-    const bool inside = x >= left && x <= right && y >= top && y <= bottom;
-    const bool edge = x == left || x == right || y == top || y == bottom;
-    if (!inside || !edge)
+    const POINT p = {x, y};
+    if (!PtInRect(&outer, p) || PtInRect(&inner, p))
       return "a pixel off the cue changed at (" + std::to_string(x) + ", " + std::to_string(y) +
              ")";
-    ++onOutline;
+    if (x == outer.left || y == outer.top) ++outerEdge;
+    if (x == inner.left - 1 || y == inner.top - 1) ++innerEdge;
   }
-  return onOutline > 0 ? std::string() : "no cue drawn";
+  if (outerEdge == 0) return "no cue drawn";
+  return innerEdge > 0 ? std::string() : "the cue is thinner than the border";
 }
 
-void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  CueRun *run = theCueRun;
-  if (run == nullptr) return;
-  HWND canvasWindow = nullptr;
-  int w = 0, h = 0;
-  CAnimCtrl *canvas = BoundCanvas(*run->dialog, canvasWindow, w, h);
-  if (canvas == nullptr) return;
-  run->hiddenAtOpen = (SendMessageW(canvasWindow, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+// What the focus cue steps found.
+struct CueRun {
+  bool ran = false;
+  bool focusedAtOpen = false;    // the canvas had the keyboard focus
+  Comparison beforeAnyKey;       // the frame before any key, cues hidden, against the reference
+  int clicksThatAskedAPaint = 0; // of the clicks before any key
+  Comparison afterClicks;        // the frame after them, against the reference
+  std::vector<std::string> cues; // for each step after cues show: what was wrong, or empty
+  Comparison whileHidden;        // the frame while the window hides focus cues
+  bool keyShowedCues = false;    // a key then asked the window to show them
+  std::string cueShownAgain;     // what was wrong with the frame after it, or empty
+  std::string wideCue;           // with a focus border of 2 by 2
+};
+
+void RunCueSteps(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *context) {
+  auto *run = static_cast<CueRun *>(context);
   run->focusedAtOpen = GetFocus() == canvasWindow;
+  CuesHidden hidden(canvasWindow);
 
   // The frame the canvas paints now; the widgets drawn straight onto white;
   // how the one differs from the other, without the cue.
@@ -573,8 +531,8 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
   };
   run->beforeAnyKey = asToday("the frame before any key");
 
-  // Clicks before any key: the focus follows them unseen, and none asks for
-  // a paint of its own (the canvas's tick paints what they changed).
+  // Clicks while cues are hidden: the focus follows them unseen, and none
+  // asks for a paint of its own (the canvas's tick paints what they changed).
   for (const panel_test::Point &at : {panel_test::SurroundTogglePoint(),
                                       panel_test::PresetPoint(0), panel_test::BoostTogglePoint()}) {
     UpdateWindow(canvasWindow);
@@ -584,21 +542,25 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
   run->afterClicks = asToday("the frame after clicks");
 
   // After each step, the cue around the target that has the focus, which the
-  // last click left on Boost Volume: Tab to Virtual 3D, Tab to the first
-  // preset, Down to the second, then a click on Boost Volume, which the focus
-  // follows.
+  // last click left on Boost Volume: the window shows focus cues, with no
+  // key; Tab to Virtual 3D, Tab into the list, on the preset the click
+  // picked (the first), Down to the second, then a click on Boost Volume,
+  // which the focus follows.
   struct CueStep {
-    UINT key;  // 0: the click
+    UINT key;  // 0: the click; VK_CLEAR: cues shown, no key
     RECT cue;
   };
   const CueStep steps[] = {
+      {VK_CLEAR, {30, 40, 170, 79}},
       {VK_TAB, {30, 100, 170, 139}},
       {VK_TAB, {220, 50, 420, 80}},
       {VK_DOWN, {220, 80, 420, 110}},
       {0, {30, 40, 170, 79}},
   };
   for (const CueStep &step : steps) {
-    if (step.key != 0)
+    if (step.key == VK_CLEAR)
+      hidden.Show();
+    else if (step.key != 0)
       SendMessageW(canvasWindow, WM_KEYDOWN, step.key, 1);
     else
       Press(canvasWindow, panel_test::BoostTogglePoint());
@@ -611,41 +573,122 @@ void CALLBACK RunCueSteps(HWND, UINT, UINT_PTR id, DWORD) {
       SavePng(got, w, h, dump + name);
     }
   }
+  // The system's focus border, 2 by 2 after a setting change.
+  theFocusBorder = SIZE{2, 2};
+  SendMessageW(GetParent(canvasWindow), WM_SETTINGCHANGE, SPI_SETFOCUSBORDERWIDTH, 0);
+  run->wideCue = OnlyTheCue(painted(), reference(), w, steps[0].cue, theFocusBorder);
+  theFocusBorder = SIZE{1, 1};
+  SendMessageW(GetParent(canvasWindow), WM_SETTINGCHANGE, SPI_SETFOCUSBORDERWIDTH, 0);
+
   // A window that hides focus cues: the cue goes while it does; a key asks
   // the window to show them (WM_CHANGEUISTATE), and the cue is back.
-  theCanvasProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(canvasWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HidingCues)));
-  theCuesHidden = true;
-  SendMessageW(canvasWindow, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+  hidden.Hide();
   run->whileHidden = asToday("the frame while focus cues are hidden");
   SendMessageW(canvasWindow, WM_KEYDOWN, VK_TAB, 1);
-  run->keyShowedCues = !theCuesHidden;
-  run->cueShownAgain = OnlyTheCue(painted(), reference(), w, steps[0].cue);
-  SetWindowLongPtrW(canvasWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(theCanvasProc));
-  run->ran = true;
-  run->dialog->EndDialog(IDOK);
+  run->keyShowedCues = !hidden.Hidden();
+  run->cueShownAgain = OnlyTheCue(painted(), reference(), w, steps[1].cue);
+}
+
+// What the high-contrast steps found.
+struct ContrastRun {
+  bool ran = false;
+  HighContrastColours colours = {};
+  std::vector<std::string> offColours;  // for each frame: a pixel of another colour, or empty
+  long boostWordInk = 0;         // text-coloured pixels of the Boost Volume state word, off
+  bool wordsAlikeWhileOff = false;
+  bool wordsDifferAfterClick = false;
+  bool clickSwitchedBoost = false;
+  bool clickPushed = false;
+  Comparison afterLeaving;  // high contrast off again: the skin's frame
+  Comparison skinAgain;     // and the frame after it
+};
+
+// The first pixel of `pixels` that is none of the three colours, or empty.
+std::string OffColour(const std::vector<uint32_t> &pixels, int width,
+                      const HighContrastColours &c) {
+  if (pixels.empty()) return "no frame";
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const uint32_t p = pixels[i] & 0x00FFFFFF;
+    if (p == (c.window & 0x00FFFFFF) || p == (c.text & 0x00FFFFFF) ||
+        p == (c.highlight & 0x00FFFFFF))
+      continue;
+    char text[96];
+    std::snprintf(text, sizeof text, "%06lx at (%d, %d)", static_cast<unsigned long>(p),
+                  int(i % width), int(i / width));
+    return text;
+  }
+  return std::string();
+}
+
+std::vector<uint32_t> Part(const std::vector<uint32_t> &pixels, int width, const RECT &r) {
+  std::vector<uint32_t> part;
+  if (pixels.empty()) return part;
+  for (LONG y = r.top; y < r.bottom; ++y)
+    for (LONG x = r.left; x < r.right; ++x) part.push_back(pixels[size_t(y) * width + x]);
+  return part;
+}
+
+void RunContrastSteps(CAnimCtrl *canvas, HWND canvasWindow, int w, int h, void *context) {
+  auto *run = static_cast<ContrastRun *>(context);
+  auto painted = [&] {
+    RedrawWindow(canvasWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return GrabWindow(canvasWindow, w, h);
+  };
+  run->colours = SystemHighContrastColours();
+  const auto *boost = static_cast<CAnimToggle *>(Widget(canvas, IDW_BOOST_TOGGLE));
+  const auto *surround = static_cast<CAnimToggle *>(Widget(canvas, IDW_SURROUND_TOGGLE));
+  const auto *boostLabel = static_cast<CAnimLabel *>(Widget(canvas, IDW_BOOST_LABEL));
+  const auto *surroundLabel = static_cast<CAnimLabel *>(Widget(canvas, IDW_SURROUND_LABEL));
+  if (boost == nullptr || surround == nullptr) return;
+  // The state words' boxes inside the focus cue's reach.
+  RECT boostWord = StateWordRect(*boost, boostLabel);
+  RECT surroundWord = StateWordRect(*surround, surroundLabel);
+  InflateRect(&boostWord, -3, -3);
+  InflateRect(&surroundWord, -3, -3);
+
+  // High contrast from the start, with the focus cue shown (Wine's dialogs
+  // show cues), then after a key, after a click and after the emblem's tick.
+  std::vector<uint32_t> frame = painted();
+  run->offColours.push_back(OffColour(frame, w, run->colours));
+  for (const uint32_t p : Part(frame, w, boostWord))
+    if ((p & 0x00FFFFFF) == (run->colours.text & 0x00FFFFFF)) ++run->boostWordInk;
+  run->wordsAlikeWhileOff = Part(frame, w, boostWord) == Part(frame, w, surroundWord);
+  SendMessageW(canvasWindow, WM_KEYDOWN, VK_TAB, 1);
+  run->offColours.push_back(OffColour(painted(), w, run->colours));
+
+  // A click acts as ever: Boost Volume on, pushed; its word changes.
+  const size_t pushesBefore = testsupport::Activations(testsupport::ReadRequests());
+  Press(canvasWindow, panel_test::BoostTogglePoint());
+  run->clickSwitchedBoost = boost->GetState() == 1;
+  run->clickPushed = testsupport::Activations(testsupport::ReadRequests()) > pushesBefore;
+  frame = painted();
+  run->offColours.push_back(OffColour(frame, w, run->colours));
+  run->wordsDifferAfterClick = Part(frame, w, boostWord) != Part(frame, w, surroundWord);
+  const std::wstring dump = DumpFolder();
+  if (!dump.empty()) SavePng(frame, w, h, dump + L"\\" PANEL_FRAMES_SKIN_W L"-high-contrast.png");
+  TickAnimItems(canvas->Items());
+  run->offColours.push_back(OffColour(painted(), w, run->colours));
+
+  // Leaving high contrast: the skin again, exactly, the cue hidden.
+  CuesHidden hidden(canvasWindow);
+  theHighContrast = false;
+  SendMessageW(GetParent(canvasWindow), WM_SYSCOLORCHANGE, 0, 0);
+  run->afterLeaving =
+      Compare("high contrast left", painted(), Reference(canvas->Items(), w, h), w, 0x00FFFFFF);
+  run->skinAgain = Compare("the frame after it", painted(), Reference(canvas->Items(), w, h), w,
+                           0x00FFFFFF);
 }
 
 }  // namespace
 
-TEST_CASE("the focus cue shows once the keyboard has been used, and only then") {
+TEST_CASE("the focus cue shows while the window shows focus cues, the system's border wide") {
   REQUIRE(standin::Plug() == L"");
-  GdiplusSession gdiplus;
-  REQUIRE(gdiplus.Started());
-  CreateSkinImages();
   panel_test::ResetStore({});
   {
-    ControlPanelDialog dialog;
     CueRun run;
-    run.dialog = &dialog;
-    theCueRun = &run;
-    RunModal(dialog, RunCueSteps);
-    theCueRun = nullptr;
+    run.ran = RunPanelDialog(TestSystem(), RunCueSteps, &run);
 
     REQUIRE(run.ran);
-    // Windows hides focus cues in a dialog opened by the mouse; Wine 8 does not.
-    const std::string uiState = run.hiddenAtOpen ? "hidden" : "shown";
-    MESSAGE("UI state at open: focus cues " << uiState);
     CHECK(run.focusedAtOpen);
     CHECK(run.beforeAnyKey.taken);
     CHECK(run.beforeAnyKey.differing == 0);
@@ -656,11 +699,43 @@ TEST_CASE("the focus cue shows once the keyboard has been used, and only then") 
       CAPTURE(i);
       CHECK(run.cues[i] == "");
     }
+    CHECK(run.wideCue == "");
     CHECK(run.whileHidden.taken);
     CHECK(run.whileHidden.differing == 0);
     CHECK(run.keyShowedCues);
     CHECK(run.cueShownAgain == "");
   }
-  DestroySkinImages();
+  panel_test::ResetStore({});
+}
+
+TEST_CASE("high contrast: the layout in the system's colours, clicks acting; leaving it gives the skin") {
+  // Wine 8 does not honour high contrast: the real setting stays off.
+  CHECK_FALSE(SystemHighContrastOn());
+  const SIZE border = SystemFocusBorder();
+  CHECK(border.cx >= 1);
+  CHECK(border.cy >= 1);
+  REQUIRE(standin::Plug() == L"");
+  panel_test::ResetStore({});
+  {
+    theHighContrast = true;
+    ContrastRun run;
+    run.ran = RunPanelDialog(TestSystem(), RunContrastSteps, &run);
+    theHighContrast = false;
+
+    REQUIRE(run.ran);
+    for (size_t i = 0; i < run.offColours.size(); ++i) {
+      CAPTURE(i);
+      CHECK(run.offColours[i] == "");
+    }
+    CHECK(run.boostWordInk > 0);
+    CHECK(run.wordsAlikeWhileOff);
+    CHECK(run.clickSwitchedBoost);
+    CHECK(run.clickPushed);
+    CHECK(run.wordsDifferAfterClick);
+    CHECK(run.afterLeaving.taken);
+    CHECK(run.afterLeaving.differing == 0);
+    CHECK(run.skinAgain.taken);
+    CHECK(run.skinAgain.differing == 0);
+  }
   panel_test::ResetStore({});
 }

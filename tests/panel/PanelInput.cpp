@@ -46,7 +46,7 @@ bool TypeKeys(const std::vector<Key> &keys) {
   std::vector<INPUT> inputs;
   for (const Key &key : keys) {
     if (key.shift) inputs.push_back(KeyInput(VK_SHIFT, false));
-    inputs.push_back(KeyInput(key.vk, false));
+    for (int i = 0; i < key.downs; ++i) inputs.push_back(KeyInput(key.vk, false));
     inputs.push_back(KeyInput(key.vk, true));
     if (key.shift) inputs.push_back(KeyInput(VK_SHIFT, true));
   }

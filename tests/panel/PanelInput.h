@@ -16,11 +16,14 @@ Point SurroundTogglePoint();
 Point GraphPoint();
 Point PresetPoint(int preset);  // position in the preset list, 0 to 7
 
-// A key as the keyboard gives it, with Shift held or not.
+// A key as the keyboard gives it, with Shift held or not; held down for
+// `downs` key-down messages (the later ones auto-repeats) before its release.
 struct Key {
   WORD vk;
   bool shift;
+  int downs = 1;
 };
+inline Key Held(Key key, int downs) { return Key{key.vk, key.shift, downs}; }
 inline const Key kTab = {VK_TAB, false};
 inline const Key kBackTab = {VK_TAB, true};
 inline const Key kSpace = {VK_SPACE, false};

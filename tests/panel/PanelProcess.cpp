@@ -1,6 +1,8 @@
 // tests/panel/PanelProcess.cpp
 #include "PanelProcess.h"
 
+#include "StandinClient.h"
+#include "tests/support/Poll.h"
 #include "tests/support/TopLevelWindows.h"
 
 namespace panel_test {
@@ -14,6 +16,21 @@ const wchar_t kMessageCaption[] = L"VocaroCPL";
 
 HWND FindDialogOf(DWORD processId) {
   return testsupport::FindTopLevelWindow(processId, {kDialogCaption, nullptr, false});
+}
+
+bool WaitForAnotherOpen(DWORD milliseconds) {
+  unsigned last = 0;
+  bool first = true;
+  return testsupport::WaitFor(
+      [&] {
+        StandinSettings settings;
+        if (standin::ReadSettings(settings) != L"") return false;
+        const bool another = !first && settings.openings > last + 1;
+        first = false;
+        last = settings.openings;
+        return another;
+      },
+      milliseconds, 1);
 }
 
 bool PanelProcess::Start() { return process_.Start(program_); }

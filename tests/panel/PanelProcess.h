@@ -16,6 +16,10 @@ extern const wchar_t kMessageCaption[];  // "VocaroCPL", the caption of its mess
 // The main dialog of process `processId`, hidden or not; null when it has none.
 HWND FindDialogOf(DWORD processId);
 
+// Waits until another program opens the device, as the panel's device check
+// does once a second; every read opens it once itself.
+bool WaitForAnotherOpen(DWORD milliseconds);
+
 // The destructor ends a run that is still going.
 class PanelProcess {
  public:

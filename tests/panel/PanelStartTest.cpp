@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "panel/WidgetIds.h"
 #include "skin/GdiplusSession.h"
 #include "PanelInput.h"
 #include "PanelProcess.h"
@@ -24,8 +25,11 @@ using namespace testsupport;
 
 namespace {
 
-// Lets the first device check (one second after the window opened) run.
-void LetDeviceCheckRun() { Sleep(1500); }
+// Lets the first device check (one period after the window opened) run.
+void LetDeviceCheckRun() { Sleep(DeviceCheckPeriodMs + DeviceCheckPeriodMs / 2); }
+
+// Long enough for a window that closes at its next device check.
+constexpr DWORD kClosingWait = 6 * DeviceCheckPeriodMs;
 
 // Waits for the process to end, watching for a message box meanwhile.
 bool EndsWithoutMessage(PanelProcess &process, DWORD milliseconds, bool &sawMessage) {
@@ -36,23 +40,6 @@ bool EndsWithoutMessage(PanelProcess &process, DWORD milliseconds, bool &sawMess
         return !process.Running();
       },
       milliseconds);
-}
-
-// Waits until another program opens the device, as the panel's device check
-// does once a second; every read opens it once itself.
-bool WaitForAnotherOpen(DWORD milliseconds) {
-  unsigned last = 0;
-  bool first = true;
-  return WaitFor(
-      [&] {
-        StandinSettings settings;
-        if (standin::ReadSettings(settings) != L"") return false;
-        const bool another = !first && settings.openings > last + 1;
-        first = false;
-        last = settings.openings;
-        return another;
-      },
-      milliseconds, 1);
 }
 
 // The control that has the keyboard focus in the panel's thread, else the canvas.
@@ -182,7 +169,7 @@ TEST_CASE("without the device at start the window opens and closes by itself, wi
   REQUIRE(panel.WaitForWindow());
   const DWORD opened = GetTickCount();
   bool sawMessage = false;
-  CHECK(EndsWithoutMessage(panel, 6000, sawMessage));
+  CHECK(EndsWithoutMessage(panel, kClosingWait, sawMessage));
   MESSAGE("the window closed " << (GetTickCount() - opened) << " ms after it was found");
   CHECK_FALSE(sawMessage);
   CHECK(DescribeStore(ReadStore()) == DescribeStore(before));
@@ -203,7 +190,7 @@ TEST_CASE("unplugging the device while the window is open closes it, without a m
   REQUIRE(standin::Unplug() == L"");
   const DWORD unplugged = GetTickCount();
   bool sawMessage = false;
-  CHECK(EndsWithoutMessage(panel, 6000, sawMessage));
+  CHECK(EndsWithoutMessage(panel, kClosingWait, sawMessage));
   MESSAGE("the window closed " << (GetTickCount() - unplugged) << " ms after the unplug");
   CHECK_FALSE(sawMessage);
   CHECK(DescribeStore(ReadStore()) == DescribeStore(before));

@@ -73,13 +73,15 @@ int ToggleShown(const testsupport::ScreenCapture &capture, int x, int y) {
     const std::vector<uint32_t> pixels = testsupport::BitmapPixels(image.Get());
     if (pixels.empty()) continue;
     if (x + columns > capture.Width() || y + h > capture.Height() || w < columns) continue;
+    // The focus cue, drawn just inside the plate of a focused switch, is left out.
+    const int margin = 3;
     double sum = 0;
-    for (int py = 0; py < h; ++py)
-      for (int px = 0; px < columns; ++px) {
+    for (int py = margin; py < h - margin; ++py)
+      for (int px = margin; px < columns; ++px) {
         uint32_t a = pixels[size_t(py) * w + px], b = capture.At(x + px, y + py);
         for (int shift : {0, 8, 16}) sum += std::abs(Channel(a, shift) - Channel(b, shift));
       }
-    difference[state] = sum / (3.0 * columns * h);
+    difference[state] = sum / (3.0 * (columns - margin) * (h - 2 * margin));
   }
   const double close = 4.0;  // per channel: an exact copy, whatever the screen's rounding
   if (difference[1] < close && difference[1] < difference[0]) return 1;

@@ -16,8 +16,9 @@ std::vector<int> WaitForGraph(HWND window, const std::vector<int> &expected,
                               DWORD milliseconds = 5000);
 
 // Which image a toggle placed at (x, y) shows, judged by its indicator end
-// (its left 24 columns, which no caption covers): 1 the on image (141), 0 the
-// off image (140), -1 neither. GDI+ must be running.
+// (its left 24 columns, which no caption covers, within the focus cue's
+// reach): 1 the on image (141), 0 the off image (140), -1 neither. GDI+
+// must be running.
 int ToggleShown(const testsupport::ScreenCapture &capture, int x, int y);
 
 }  // namespace panel_test

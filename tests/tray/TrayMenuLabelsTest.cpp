@@ -4,6 +4,7 @@
 #include <doctest/doctest.h>
 #include <string>
 #include "resources/tray/TrayResourceIds.h"
+#include "tests/support/PrefixLanguage.h"
 #include "tray/TrayMenu.h"
 
 namespace {
@@ -15,7 +16,9 @@ std::wstring Text(HMENU menu, UINT id) {
 }  // namespace
 
 TEST_CASE("the menu shows the labels of the system's language") {
-  const bool traditional = GetSystemDefaultLangID() == 0x0404;
+  const testsupport::PrefixLanguage &language = testsupport::kPrefixLanguage;
+  REQUIRE(GetSystemDefaultLangID() == language.systemLanguage);
+  const bool traditional = language.picked == UiLanguage::TraditionalChinese;
   MESSAGE("system language " << GetSystemDefaultLangID());
   TrayMenu tray;
   HMENU menu = tray.LoadedMenu().Handle();
