@@ -141,6 +141,11 @@ bool InstallerDialog::RunCheckStep(int number) {
 
 void InstallerDialog::OnActionClicked() {
   if (operationStarted) return;
+  StartOperation(installed != 0);
+}
+
+void InstallerDialog::StartOperation(bool remove) {
+  installed = remove ? 1 : 0;
   EnableWindow(Item(ID_ACTION_BUTTON), FALSE);
   SetTimer(OperationTimer, kFirstOperationDelayMs);
   step = 0;
@@ -150,11 +155,16 @@ void InstallerDialog::OnActionClicked() {
 
 void InstallerDialog::OnOperationTick() {
   KillTimer(OperationTimer);
-  const int succeeded = RunOperationStep(step);
+  int succeeded = RunOperationStep(step);
   ++step;
   SetProgress(step * kProgressPerStep);
   if (closing_) return;
   if (succeeded) OnStepSucceeded(step - 1);
+  if (succeeded && step == kOperationSteps) {
+    const AfterOperation after = OnOperationEnded();
+    if (after == AfterOperation::GoOn) return;
+    succeeded = after == AfterOperation::End;
+  }
   if (step < kOperationSteps && succeeded) SetTimer(OperationTimer, kOperationPeriodMs);
   if (!succeeded) {
     OnStepFailed(step - 1);

@@ -62,17 +62,25 @@ class InstallerDialog : public framework::Dialog, public SetupHost {
   // `number` (0 to 2) has succeeded and the flow goes on.
   virtual void OnChecksEnded() {}
   virtual void OnStepSucceeded(int number) { (void)number; }
+  // When the operation's third step has succeeded, before the success box:
+  // the run ends as the Parts say, fails after all, or goes on with the
+  // operation the dialog built on this one has started (StartOperation).
+  enum class AfterOperation { End, Fail, GoOn };
+  virtual AfterOperation OnOperationEnded() { return AfterOperation::End; }
   // Shows one of the messages in a message box owned by the dialog.
   virtual void ShowMessage(InstallerMessageId id, UINT icon);
   // The click on button 1001: starts the operation the button names.
   void OnActionClicked();
+  // Starts the three steps of the uninstall (remove) or the install, as the
+  // click does.
+  void StartOperation(bool remove);
+  // Runs operation step `number` (0 to 2) of the install or the uninstall;
+  // nonzero when it succeeded.
+  virtual int RunOperationStep(int number);
   bool PackageInstalled() const { return installed != 0; }
   bool LegacyPackage() const { return legacyPackage != 0; }
   const PackageLayout &Layout() const { return layout; }
   const InstallerMessages &Messages() const { return messages; }
-  // Runs operation step `number` (0 to 2) of the operation `installed`
-  // chooses; nonzero on success.
-  virtual int RunOperationStep(int number);
   // When operation step `number` (0 to 2) has failed, before the failure box.
   virtual void OnStepFailed(int number) { (void)number; }
 

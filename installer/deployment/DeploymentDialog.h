@@ -2,9 +2,13 @@
 // The installer's dialog as deployment runs it: the Parts' dialog, which with
 // /install or /uninstall starts that operation by itself once the checks have
 // ended, with /quiet stays hidden and shows no message box, copies every
-// status text into the log, writes the Programs and Features entry after the
-// install's files and removes it with the uninstaller copy at the uninstall,
-// takes the steps as DeploymentSteps has them, and tells how the run ended.
+// status text into the log, writes the Programs and Features entry once the
+// install's last step has succeeded and removes it with the uninstaller copy
+// at the uninstall, takes the steps as DeploymentSteps has them, and tells
+// how the run ended. /install compares its version with the installed one:
+// an older one is removed first (the uninstall's steps, then the install's),
+// an incomplete install of this version is installed again, a complete one
+// or a newer one is left as it is.
 #pragma once
 #include <string>
 #include <vector>
@@ -19,6 +23,12 @@
 // /uninstall that finds none.
 extern const wchar_t kAlreadyInstalledLine[];
 extern const wchar_t kNotInstalledLine[];
+// The line of an upgrade that finds the earlier install's start entry gone.
+extern const wchar_t kStartupEntryAbsentLine[];
+// The line of a run that finds another one under way.
+extern const wchar_t kAnotherRunLine[];
+// The status line of an install whose steps succeeded but whose entry could not be written.
+extern const wchar_t kEntryFailedLine[];
 
 class DeploymentDialog : public InstallerDialog {
  public:
@@ -43,6 +53,7 @@ class DeploymentDialog : public InstallerDialog {
   void OnChecksEnded() override;
   void OnStepSucceeded(int number) override;
   void OnStepFailed(int number) override;
+  AfterOperation OnOperationEnded() override;
   int RunOperationStep(int number) override;
   void ShowMessage(InstallerMessageId id, UINT icon) override;
 
@@ -50,6 +61,10 @@ class DeploymentDialog : public InstallerDialog {
   // Ends the run before any operation: the line in the log and the box, a
   // box unless quiet.
   void EndWithoutOperation(InstallerOutcome outcome, const wchar_t *line);
+  // /install once the checks have ended: what it finds decides what it does.
+  void StartInstall();
+  // The entry and the installer copy, once the install's steps have succeeded.
+  bool RegisterInstall();
 
   InstallerAction action_;
   RunMode mode_;
@@ -60,4 +75,5 @@ class DeploymentDialog : public InstallerDialog {
   std::vector<std::wstring> pending_;
   bool leftForRestart_ = false;
   std::wstring failedStep_;
+  bool removingOlder_ = false;  // an upgrade's uninstall steps run
 };

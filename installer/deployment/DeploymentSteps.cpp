@@ -1,12 +1,11 @@
 #include "installer/deployment/DeploymentSteps.h"
 
 #include <shlwapi.h>
-#include "core/RegKeyHandle.h"
+#include "installer/deployment/DeploymentDialog.h"
+#include "installer/deployment/InstalledPackage.h"
 #include "installer/files/ProgramControl.h"
 #include "installer/files/ProgramFilesRemoval.h"
 #include "installer/files/StartupEntry.h"
-
-const wchar_t kStartupEntryGoneLine[] = L"The start entry was removed already.\r\n";
 
 namespace {
 
@@ -19,12 +18,6 @@ bool DeleteAtRestart(const wchar_t *path, std::vector<std::wstring> &pending) {
   if (!MoveFileExW(path, nullptr, MOVEFILE_DELAY_UNTIL_REBOOT)) return false;
   pending.push_back(path);
   return true;
-}
-
-bool StartupValuePresent() {
-  const RegKeyHandle key = OpenRegKey(HKEY_LOCAL_MACHINE, kRunKeyPath, KEY_QUERY_VALUE);
-  return !key || RegQueryValueExW(key.Get(), kStartupValueName, nullptr, nullptr, nullptr,
-                                  nullptr) != ERROR_FILE_NOT_FOUND;
 }
 
 }  // namespace
@@ -51,21 +44,16 @@ int AddStartupEntryUnattended(InstallerLog &log, const PackageLayout &layout, co
 }
 
 int RemoveProgramFilesUnattended(InstallerLog &log, const PackageLayout &layout,
-                                 std::vector<std::wstring> &pending) {
-  static const int kPrograms[] = {PKG_CONTROL_PANEL, PKG_TRAY};
-  for (int id : kPrograms) {
-    // Every copy, in every session: one left running keeps its file.
-    for (int stopped = 0; stopped < kMaxStopsPerProgram && KillProcessByName(layout.FileName(id));
-         ++stopped) {
-    }
-    Sleep(kProgramStopWaitMs);
-    log.PumpMessages();
-  }
+                                 std::vector<std::wstring> *pending) {
+  // Every copy, in every session: one left running keeps its file.
+  StopPrograms(log, layout);
+  Sleep(kProgramStopWaitMs);
+  log.PumpMessages();
   int result = 1;
   for (int id = PKG_INF; id <= PKG_TRAY; ++id) {
     const wchar_t *path = layout.FilePath(id);
-    if (!path || !PathFileExistsW(path) || DeleteFileW(path)) continue;
-    if (DeleteAtRestart(path, pending)) continue;
+    if (!path || !PathFileExistsW(path) || DeleteFileW(path) || !pending) continue;
+    if (DeleteAtRestart(path, *pending)) continue;
     log.AppendLog((std::wstring(L"Cannot delete ") + path + L"\r\n").c_str());
     result = 0;
   }
@@ -81,7 +69,7 @@ bool MarkInstallFolderLeft(const PackageLayout &layout, std::vector<std::wstring
 }
 
 int RemoveStartupEntryUnattended(InstallerLog &log) {
-  if (StartupValuePresent()) return RemoveStartupEntry(log);
-  log.AppendLog(kStartupEntryGoneLine);
+  if (StartupEntryPresent()) return RemoveStartupEntry(log);
+  log.AppendLog(kStartupEntryAbsentLine);
   return 1;
 }

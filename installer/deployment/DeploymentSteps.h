@@ -10,10 +10,6 @@
 #include "installer/files/PackageLayout.h"
 #include "installer/system/StatusLog.h"
 
-// The most copies of one program an uninstall stops, so that a copy that is
-// started again at once cannot keep it going for ever.
-constexpr int kMaxStopsPerProgram = 64;
-
 // The certificate tool started hidden without the shell's error box; a start
 // that fails logs the tool and the error code.
 bool StartToolWithoutUi(InstallerLog &log, const wchar_t *tool, const wchar_t *parameters);
@@ -26,10 +22,11 @@ int AddStartupEntryUnattended(InstallerLog &log, const PackageLayout &layout, co
 
 // Uninstall step 2 of a deployment run: stops every running control panel
 // and tray, then deletes the package files; a file that cannot be deleted is
-// marked for deletion at the next restart and added to pending. Nonzero
-// unless a file can neither be deleted nor marked (it is then logged).
+// marked for deletion at the next restart and added to pending (with no
+// pending it stays). Nonzero unless a file can neither be deleted nor marked
+// (it is then logged).
 int RemoveProgramFilesUnattended(InstallerLog &log, const PackageLayout &layout,
-                                 std::vector<std::wstring> &pending);
+                                 std::vector<std::wstring> *pending);
 
 // The install folder, when it is still there after the uninstall (a file in
 // it waits for the restart, another process works in it) and is not marked
@@ -38,6 +35,5 @@ int RemoveProgramFilesUnattended(InstallerLog &log, const PackageLayout &layout,
 bool MarkInstallFolderLeft(const PackageLayout &layout, std::vector<std::wstring> &pending);
 
 // Uninstall step 3 of a deployment run: a start entry that is gone already
-// counts as removed, with a line that says so.
+// counts as removed, with kStartupEntryAbsentLine.
 int RemoveStartupEntryUnattended(InstallerLog &log);
-extern const wchar_t kStartupEntryGoneLine[];

@@ -1,5 +1,6 @@
 // The deployment rules as plain functions: the switches, the exit code of
-// each way a run ends, the log file's bytes and the uninstall commands.
+// each way a run ends, the log file's bytes, the uninstall commands, and what
+// /install does with the version it finds installed.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <vector>
 #include "installer/deployment/CommandLine.h"
 #include "installer/deployment/ExitCodes.h"
+#include "installer/deployment/InstallDecision.h"
 #include "installer/deployment/InstallLog.h"
 #include "installer/deployment/RunContext.h"
 #include "installer/deployment/UninstallEntry.h"
@@ -39,6 +41,8 @@ const ResultRow kResults[] = {
     {0, "Result: done"},
     {3010, "Result: done; Windows asks for a restart"},
     {1602, "Result: closed before the operation ended"},
+    {1618, "Result: another run of the installer is under way; retry later"},
+    {1638, "Result: a newer version is installed: nothing was changed"},
     {1603, "Result: the operation failed"},
     {1605, "Result: not installed: nothing to uninstall"},
     {1622, "Result: the log could not be written: nothing was changed"},
@@ -305,4 +309,93 @@ TEST_CASE("the uninstall commands run the installer copy, quoted") {
   CHECK(quiet.quiet);
   CHECK(std::wstring(kUninstallKeyPath) ==
         L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vocaro");
+}
+
+TEST_CASE("versions: dotted numbers compared part by part; a text that is no version is older") {
+  struct Case {
+    const wchar_t *a, *b;
+    int order;  // -1, 0, 1
+  };
+  const Case cases[] = {
+      {L"1.0.5.305", L"1.0.5.305", 0},   {L"1.0.5.305", L"1.0.6.306", -1},
+      {L"1.0.6.306", L"1.0.5.305", 1},   {L"1.0.5.305", L"1.0.5.1000", -1},
+      {L"1.10.0.0", L"1.9.9.9", 1},      {L"2", L"1.99.99.99", 1},
+      {L"1.0", L"1.0.0.0", 0},           {L"0.9.9.9", L"1", -1},
+      {L"", L"1.0.5.305", -1},           {L"1.0.5.305", L"garbage", 1},
+      {L"1.0.5.305.1", L"1.0.5.305", -1}, {L"1..5.305", L"0", -1},
+      {L"1.0.5.", L"0", -1},             {L"1.0.5.65536", L"0", -1},
+      {L"-1.0.5.305", L"0", -1},         {L"", L"x", 0},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(Narrow(c.a));
+    CAPTURE(Narrow(c.b));
+    const int order = CompareVersions(c.a, c.b);
+    CHECK((order > 0) - (order < 0) == c.order);
+  }
+  unsigned parts[4];
+  REQUIRE(ParseVersion(L"1.0.6.306", parts));
+  CHECK(parts[0] == 1);
+  CHECK(parts[1] == 0);
+  CHECK(parts[2] == 6);
+  CHECK(parts[3] == 306);
+}
+
+TEST_CASE("/install: what it finds decides between install, upgrade, repair and nothing") {
+  const std::wstring own = L"1.0.6.306";
+  const std::vector<std::wstring> none;
+  const std::vector<std::wstring> oneFile = {L"VocaroCPL.exe"};
+  struct Case {
+    bool found, entry;
+    const wchar_t *version;
+    std::vector<std::wstring> missing;
+    InstallPlan plan;
+    const wchar_t *line;
+  };
+  const Case cases[] = {
+      {false, false, L"", none, InstallPlan::Install, L""},
+      {true, false, L"", none, InstallPlan::Upgrade,
+       L"An earlier Vocaro is installed: it is removed, then 1.0.6.306 is installed.\r\n"},
+      {true, true, L"1.0.5.305", none, InstallPlan::Upgrade,
+       L"Vocaro 1.0.5.305 is installed: it is removed, then 1.0.6.306 is installed.\r\n"},
+      // The entry alone decides: an older entry over missing files is an upgrade.
+      {false, true, L"1.0.5.305", oneFile, InstallPlan::Upgrade,
+       L"Vocaro 1.0.5.305 is installed: it is removed, then 1.0.6.306 is installed.\r\n"},
+      {true, true, L"", none, InstallPlan::Upgrade,
+       L"An earlier Vocaro is installed: it is removed, then 1.0.6.306 is installed.\r\n"},
+      {true, true, L"1.0.6.306", none, InstallPlan::UpToDate,
+       L"Vocaro is installed already: nothing was changed.\r\n"},
+      {false, true, L"1.0.6.306", oneFile, InstallPlan::Repair,
+       L"Vocaro 1.0.6.306 is installed but incomplete (missing: VocaroCPL.exe): it is installed "
+       L"again.\r\n"},
+      {true, true, L"1.0.6.306", {L"the start entry", L"the INF in the store"}, InstallPlan::Repair,
+       L"Vocaro 1.0.6.306 is installed but incomplete (missing: the start entry, the INF in the "
+       L"store): it is installed again.\r\n"},
+      {true, true, L"1.0.7.400", none, InstallPlan::NewerInstalled,
+       L"Vocaro 1.0.7.400 is installed, newer than this installer's 1.0.6.306: nothing was "
+       L"changed.\r\n"},
+      {false, true, L"2.0", oneFile, InstallPlan::NewerInstalled,
+       L"Vocaro 2.0 is installed, newer than this installer's 1.0.6.306: nothing was changed.\r\n"},
+  };
+  for (const Case &c : cases) {
+    InstalledPackage installed;
+    installed.found = c.found;
+    installed.entry = c.entry;
+    installed.version = c.version;
+    installed.missing = c.missing;
+    CAPTURE(Narrow(c.line));
+    const InstallPlan plan = DecideInstall(own, installed);
+    CHECK(plan == c.plan);
+    CHECK(PlanLine(plan, own, installed) == c.line);
+  }
+}
+
+TEST_CASE("another run under way and a newer version installed: 1618 and 1638, with their lines") {
+  CHECK(ExitCodeFor(InstallerOutcome::AnotherRun, false) == 1618);
+  CHECK(ExitCodeFor(InstallerOutcome::AnotherRun, true) == 1618);
+  CHECK(ExitCodeFor(InstallerOutcome::NewerInstalled, false) == 1638);
+  CHECK(ExitCodeFor(InstallerOutcome::NewerInstalled, true) == 1638);
+  CHECK(ResultLines(1618) ==
+        L"Result: another run of the installer is under way; retry later\r\nExit code: 1618\r\n");
+  CHECK(ResultLines(1638) ==
+        L"Result: a newer version is installed: nothing was changed\r\nExit code: 1638\r\n");
 }

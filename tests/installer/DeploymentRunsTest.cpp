@@ -11,7 +11,6 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "DeploymentFixture.h"
 #include "DeploymentSupport.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
@@ -28,6 +27,7 @@
 #include "installer/InstallerDialog.h"
 #include "core/KernelHandle.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FolderTree.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/Poll.h"
 #include "tests/support/TempFolder.h"
@@ -47,6 +47,7 @@ namespace {
 // box nobody sees never ends and is ended at this deadline.
 constexpr DWORD kQuietRunDeadlineMs = kRunTimersMs + 2 * kProgramStopWaitMs + 5000;
 
+const wchar_t kRunFolder[] = L"C:\\vocaro-deploy";
 const wchar_t kUninstallLines[] = L"Installing .... \r\n";
 const wchar_t kSecondTrayFolder[] = L"C:\\vocaro-second";
 
@@ -173,6 +174,7 @@ DWORD WINAPI StartTool(void *param) {
 
 TEST_CASE("/norestart with each action: accepted, and nothing restarts") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   struct Case {
@@ -208,6 +210,7 @@ TEST_CASE("/norestart with each action: accepted, and nothing restarts") {
 
 TEST_CASE("a log that cannot be written: 1622 and nothing changed; a missing folder is made") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   // A log file on read-only media, placed there through the stage the
@@ -276,6 +279,7 @@ TEST_CASE("a log that cannot be written: 1622 and nothing changed; a missing fol
 
 TEST_CASE("the log's header: the installer's version, the local time, the account, the command line") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   const std::wstring command = copy.Command(L"-Uninstall  /quiet /log \"" + LogPath(L"h.log") + L"\"");
@@ -318,6 +322,7 @@ TEST_CASE("the log's header: the installer's version, the local time, the accoun
 
 TEST_CASE("a tray that cannot start fails a quiet install at once: no box, the error in the log") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   REQUIRE(ReplacePackageFile(copy.Folder() + L"\\VocaroResVista7x86.dll", PKG_TRAY,
@@ -373,6 +378,7 @@ TEST_CASE("the shell's start without its error box: the error comes back, no win
 
 TEST_CASE("a window station nobody sees: no window, no question, no tray; 87 without an action") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   // The interactive installer would wait for a click for ever: it is refused.
@@ -411,6 +417,7 @@ TEST_CASE("a window station nobody sees: no window, no question, no tray; 87 wit
 
 TEST_CASE("uninstall with two trays running: both stopped, nothing left, 0") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   REQUIRE(InstallQuietly());
   REQUIRE(WaitFor([] { return ProcessIdsNamed(L"VocaroTray.exe").size() == 1; }, kQuietRunDeadlineMs));
   // A second VocaroTray.exe (another user's, say) that keeps the installed
@@ -441,6 +448,8 @@ TEST_CASE("what an uninstall cannot delete waits for the restart: 3010, listed, 
   for (Holder holder : {FileHeldOpen, FolderInUse}) {
     CAPTURE(int(holder));
     CleanMachine machine;
+    REQUIRE(machine.failure == L"");
+  REQUIRE(machine.failure == L"");
     REQUIRE(InstallQuietly());
     const std::wstring panel = InstallFolder() + L"VocaroCPL.exe";
     KernelHandle held;
@@ -498,13 +507,14 @@ TEST_CASE("what an uninstall cannot delete waits for the restart: 3010, listed, 
 
 TEST_CASE("a deployment uninstall counts a start entry gone already as removed; the log says so") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   REQUIRE(InstallQuietly());
   DeleteStartupEntry();
   const WatchedRun run = UninstallQuietly(L"gone.log");
   REQUIRE(run.ended);
   CHECK(run.exitCode == 0);
   const std::wstring log = LogText(L"gone.log");
-  CHECK(log == ExpectedLog(CheckLines(true, true) + kUninstallLines + kStartupEntryGoneLine +
+  CHECK(log == ExpectedLog(CheckLines(true, true) + kUninstallLines + kStartupEntryAbsentLine +
                                PendingLines(),
                            0));
   CHECK(PackageLeftovers(log) == L"");

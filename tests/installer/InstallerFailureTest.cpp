@@ -12,9 +12,11 @@
 #include "installer/InstallerDialog.h"
 #include "installer/files/ProgramFilesRemoval.h"
 #include "StandinClient.h"
+#include "installer/deployment/UninstallEntry.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Poll.h"
 #include "tests/support/ProcessSnapshot.h"
+#include "tests/support/RegistryValues.h"
 
 using namespace testsupport;
 
@@ -133,6 +135,8 @@ TEST_CASE("without the Run key both operations fail at their last step, without 
     CHECK(EndsWith(install.box.log, L"Dump : VocaroTray.exe OK...\r\n"));
   }
   CHECK(ProcessIdsNamed(L"VocaroTray.exe").empty());  // the tray is not started
+  // The entry comes only after the last step, in the interactive run too.
+  CHECK_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKeyPath));
   {
     ClickedRun uninstall;
     CHECK(uninstall.button == L"Uninstall");
