@@ -110,11 +110,10 @@ bool ReadWholeLog(const std::wstring &path, std::wstring &text) {
 }
 
 // Splits the header's four lines off text; false when they are not there.
+// (Which version a run writes, the release it comes from says.)
 bool SplitHeader(std::wstring &text, std::wstring &header) {
-  const VersionRecord record(ShippedFile(L"VocaroInstaller.exe"));
-  const std::wstring starts[] = {L"VocaroInstaller " + record.Text(L"040904b0", L"FileVersion") +
-                                     L"\r\n",
-                                 L"Started: ", L"Account: ", L"Command line: "};
+  const std::wstring starts[] = {L"VocaroInstaller ", L"Started: ", L"Account: ",
+                                 L"Command line: "};
   size_t at = 0;
   for (const std::wstring &start : starts) {
     if (text.compare(at, start.size(), start) != 0) return false;

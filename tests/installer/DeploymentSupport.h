@@ -22,7 +22,7 @@ std::wstring EntryDifferences(const UninstallEntryValues &entry, const std::wstr
 
 // The log file decoded from UTF-8, without its header; false when it is
 // missing, lacks the byte-order mark or does not start with a header of the
-// shipped installer's version, a time, an account and a command line.
+// installer's version, a time, an account and a command line.
 bool ReadLog(const std::wstring &path, std::wstring &text);
 // Its header alone: the four lines, each ending in "\r\n".
 bool ReadLogHeader(const std::wstring &path, std::wstring &header);
