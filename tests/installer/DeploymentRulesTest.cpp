@@ -14,6 +14,7 @@
 #include "installer/deployment/RunContext.h"
 #include "installer/deployment/UninstallEntry.h"
 #include "tests/support/FileBytes.h"
+#include "ExpectedResults.h"
 #include "SystemTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,24 +32,6 @@ std::string Narrow(const std::wstring &text) {
   for (wchar_t c : text) bytes += static_cast<char>(c);
   return bytes;
 }
-
-// Every exit code with the result line its log ends with, written out here.
-struct ResultRow {
-  int code;
-  const char *result;
-};
-const ResultRow kResults[] = {
-    {0, "Result: done"},
-    {3010, "Result: done; Windows asks for a restart"},
-    {1602, "Result: closed before the operation ended"},
-    {1618, "Result: another run of the installer is under way; retry later"},
-    {1638, "Result: a newer version is installed: nothing was changed"},
-    {1603, "Result: the operation failed"},
-    {1605, "Result: not installed: nothing to uninstall"},
-    {1622, "Result: the log could not be written: nothing was changed"},
-    {1633, "Result: this system is not supported"},
-    {87, "Result: command-line error"},
-};
 
 // The exit-code table of the deployment document: each row's code and the
 // result line it names (in backquotes).
@@ -151,6 +134,8 @@ TEST_CASE("each way a run ends has its exit code") {
       {InstallerOutcome::NotInstalled, false, 1605},
       {InstallerOutcome::Unsupported, false, 1633},
       {InstallerOutcome::BadCommandLine, false, 87},
+      {InstallerOutcome::LogFailed, false, 1622},
+      {InstallerOutcome::LogFailed, true, 1622},
   };
   for (const Case &c : cases) {
     CAPTURE(c.code);
@@ -159,16 +144,15 @@ TEST_CASE("each way a run ends has its exit code") {
 }
 
 TEST_CASE("every exit code's result lines, as written here and in the deployment document") {
-  for (const ResultRow &row : kResults) {
+  for (const ExpectedResult &row : kExpectedResults) {
     CAPTURE(row.code);
-    CHECK(Narrow(ResultLines(row.code)) ==
-          std::string(row.result) + "\r\nExit code: " + std::to_string(row.code) + "\r\n");
+    CHECK(ResultLines(row.code) == ExpectedResultLines(row.code));
   }
   CHECK(ResultLines(12345) == L"Result: unknown\r\nExit code: 12345\r\n");
   // The document's table: the same codes, each with the line its log ends with.
   const auto documented = DocumentedResults();
-  CHECK(documented.size() == sizeof kResults / sizeof kResults[0]);
-  for (const ResultRow &row : kResults) {
+  CHECK(documented.size() == sizeof kExpectedResults / sizeof kExpectedResults[0]);
+  for (const ExpectedResult &row : kExpectedResults) {
     CAPTURE(row.code);
     bool found = false;
     for (const auto &entry : documented)

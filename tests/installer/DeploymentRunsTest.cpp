@@ -63,6 +63,16 @@ std::wstring EnvironmentText(const wchar_t *name) {
 
 std::wstring InstallFolderPath() { return InstallFolder().substr(0, InstallFolder().size() - 1); }
 
+// A clean machine, and the shipped installer copied to the run folder.
+struct ShippedOnCleanMachine {
+  CleanMachine machine;
+  ShippedCopy copy{kRunFolder};
+  ShippedOnCleanMachine() {
+    REQUIRE(machine.failure == L"");
+    REQUIRE(copy.Placed());
+  }
+};
+
 // A quiet install with the shipped installer; true when it gave 0.
 bool InstallQuietly() {
   ShippedCopy copy(kRunFolder);
@@ -173,10 +183,8 @@ DWORD WINAPI StartTool(void *param) {
 }  // namespace
 
 TEST_CASE("/norestart with each action: accepted, and nothing restarts") {
-  CleanMachine machine;
-  REQUIRE(machine.failure == L"");
-  ShippedCopy copy(kRunFolder);
-  REQUIRE(copy.Placed());
+  const ShippedOnCleanMachine fixture;
+  const ShippedCopy &copy = fixture.copy;
   struct Case {
     const wchar_t *arguments;
     DWORD code;
@@ -209,10 +217,8 @@ TEST_CASE("/norestart with each action: accepted, and nothing restarts") {
 }
 
 TEST_CASE("a log that cannot be written: 1622 and nothing changed; a missing folder is made") {
-  CleanMachine machine;
-  REQUIRE(machine.failure == L"");
-  ShippedCopy copy(kRunFolder);
-  REQUIRE(copy.Placed());
+  const ShippedOnCleanMachine fixture;
+  const ShippedCopy &copy = fixture.copy;
   // A log file on read-only media, placed there through the stage the
   // wrapper mounts read-only; and one in the log folder that the test holds.
   const std::wstring media = EnvironmentText(L"VOCARO_MEDIA");
@@ -278,10 +284,8 @@ TEST_CASE("a log that cannot be written: 1622 and nothing changed; a missing fol
 }
 
 TEST_CASE("the log's header: the installer's version, the local time, the account, the command line") {
-  CleanMachine machine;
-  REQUIRE(machine.failure == L"");
-  ShippedCopy copy(kRunFolder);
-  REQUIRE(copy.Placed());
+  const ShippedOnCleanMachine fixture;
+  const ShippedCopy &copy = fixture.copy;
   const std::wstring command = copy.Command(L"-Uninstall  /quiet /log \"" + LogPath(L"h.log") + L"\"");
   // The account as the system names this test's own user.
   wchar_t user[256];
@@ -321,10 +325,8 @@ TEST_CASE("the log's header: the installer's version, the local time, the accoun
 }
 
 TEST_CASE("a tray that cannot start fails a quiet install at once: no box, the error in the log") {
-  CleanMachine machine;
-  REQUIRE(machine.failure == L"");
-  ShippedCopy copy(kRunFolder);
-  REQUIRE(copy.Placed());
+  const ShippedOnCleanMachine fixture;
+  const ShippedCopy &copy = fixture.copy;
   REQUIRE(ReplacePackageFile(copy.Folder() + L"\\VocaroResVista7x86.dll", PKG_TRAY,
                              "not a program at all\r\n") == L"");
   const WatchedRun run = RunWatched(
@@ -377,10 +379,8 @@ TEST_CASE("the shell's start without its error box: the error comes back, no win
 }
 
 TEST_CASE("a window station nobody sees: no window, no question, no tray; 87 without an action") {
-  CleanMachine machine;
-  REQUIRE(machine.failure == L"");
-  ShippedCopy copy(kRunFolder);
-  REQUIRE(copy.Placed());
+  const ShippedOnCleanMachine fixture;
+  const ShippedCopy &copy = fixture.copy;
   // The interactive installer would wait for a click for ever: it is refused.
   WatchedRun run = RunWatched(copy.Command(L"/log C:\\vocaro-deploy-logs\\none.log"),
                               kQuietRunDeadlineMs, kHiddenDesktop);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include "core/FileSearch.h"
 #include "core/KernelHandle.h"
+#include "ExpectedResults.h"
 #include "InstallState.h"
 #include "InfStore.h"
 #include "InstallerRun.h"
@@ -141,7 +142,7 @@ bool ReadLogHeader(const std::wstring &path, std::wstring &header) {
 std::wstring ExpectedLog(const std::wstring &statusLines, int exitCode) {
   std::wstring log = statusLines;
   if (!log.empty() && log.back() != L'\n') log += L"\r\n";
-  return log + ResultLines(exitCode);
+  return log + ExpectedResultLines(exitCode);
 }
 
 std::vector<std::wstring> PendingDeletions() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "DeploymentSupport.h"
+#include "ExpectedResults.h"
 #include "EnvironmentOverride.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
@@ -234,7 +235,7 @@ TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing s
     run.Close();
     REQUIRE(run.WaitExit());
     CHECK(run.ExitCode() == 1602);
-    CHECK(EndsWith(LogText(L"closed.log"), L"\r\n" + ResultLines(1602)));
+    CHECK(EndsWith(LogText(L"closed.log"), L"\r\n" + ExpectedResultLines(1602)));
   }
   ClearInstallation();
   // Without the Run key the last install step fails.
