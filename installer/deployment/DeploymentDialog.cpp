@@ -10,6 +10,8 @@
 #include "installer/files/PackageExtractor.h"
 #include "installer/system/DebugTrace.h"
 #include "installer/deployment/UninstallEntry.h"
+#include "installer/setup/DeviceRescan.h"
+#include "installer/system/DebugTrace.h"
 #include "resources/Version.h"
 #include "resources/installer/InstallerResourceIds.h"
 
@@ -111,6 +113,7 @@ void DeploymentDialog::OnStepSucceeded(int number) {
 DeploymentDialog::AfterOperation DeploymentDialog::OnOperationEnded() {
   if (removingOlder_) {
     removingOlder_ = false;
+    devicesRemoved_ = true;
     // The removal's "Del" texts end without a line break.
     if (!Log().empty() && Log().back() != L'\n') AppendPlain(L"\r\n");
     StartOperation(false);
@@ -146,7 +149,13 @@ int DeploymentDialog::RunOperationStep(int number) {
   } else if (number == 2 && (mode_.quiet || !mode_.startTray)) {
     return AddStartupEntryUnattended(*this, Layout(), mode_);
   }
-  return InstallerDialog::RunOperationStep(number);
+  const int result = InstallerDialog::RunOperationStep(number);
+  // The removal took attached headsets out of the device tree, so the driver
+  // update found none: once the new INF is in the store, Plug and Play is asked
+  // to look again, finds them as new devices and gives them its driver.
+  if (devicesRemoved_ && number == 1 && result && !RescanDevices())
+    DebugTrace(L"Vocaro: the device tree could not be enumerated again");
+  return result;
 }
 
 bool DeploymentDialog::RegisterInstall() {

@@ -76,4 +76,5 @@ class DeploymentDialog : public InstallerDialog {
   bool leftForRestart_ = false;
   std::wstring failedStep_;
   bool removingOlder_ = false;  // an upgrade's uninstall steps run
+  bool devicesRemoved_ = false;  // they have run: the headsets left the device tree
 };

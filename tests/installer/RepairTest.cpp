@@ -2,7 +2,8 @@
 // complete install damaged one part at a time, each followed by /install
 // /quiet, which makes it complete again; an install whose last step failed
 // and one closed while it works leave no entry, and the next /install
-// repairs them; two runs at once, of which the second changes nothing.
+// repairs them; two runs at once, of which the second changes nothing (the
+// interactive installer open counts as one).
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <functional>
@@ -177,4 +178,12 @@ TEST_CASE("two runs at once: one does the work, the other ends at once with 1618
   const WatchedRun after = RunWatched(copy.Command(L"/install /quiet"));
   REQUIRE(after.ended);
   CHECK(after.exitCode == 0);
+  // The interactive installer, open for a user, counts as a run under way.
+  InstallerRun interactive(kRunFolder, InstallerRun::AlreadyThere);
+  REQUIRE(interactive.WaitDialog());
+  CHECK(QuietRunDifferences(copy.Command(L"/uninstall /quiet"), L"third.log", 1618,
+                            kAnotherRunLine) == L"");
+  interactive.Close();
+  CHECK(interactive.WaitExit());
+  CHECK(InstallDifferences(ShippedFolder()) == L"");
 }
