@@ -97,8 +97,8 @@ void InstallerDialog::OnCheckTick() {
   ++step;
   SetProgress(step * kProgressPerStep);
   if (closing_) return;
-  if (step < 4) {
-    SetTimer(CheckTimer, 500);
+  if (step < kCheckSteps) {
+    SetTimer(CheckTimer, kCheckPeriodMs);
     return;
   }
   SetDlgItemTextW(Handle(), ID_ACTION_BUTTON,
@@ -141,8 +141,13 @@ bool InstallerDialog::RunCheckStep(int number) {
 
 void InstallerDialog::OnActionClicked() {
   if (operationStarted) return;
+  StartOperation(installed != 0);
+}
+
+void InstallerDialog::StartOperation(bool remove) {
+  installed = remove ? 1 : 0;
   EnableWindow(Item(ID_ACTION_BUTTON), FALSE);
-  SetTimer(OperationTimer, 100);
+  SetTimer(OperationTimer, kFirstOperationDelayMs);
   step = 0;
   operationStarted = 1;
   AppendLog(messages.Format(MsgInstalling, kInstallingTail).c_str());
@@ -150,18 +155,24 @@ void InstallerDialog::OnActionClicked() {
 
 void InstallerDialog::OnOperationTick() {
   KillTimer(OperationTimer);
-  const int succeeded = RunOperationStep(step);
+  int succeeded = RunOperationStep(step);
   ++step;
   SetProgress(step * kProgressPerStep);
   if (closing_) return;
   if (succeeded) OnStepSucceeded(step - 1);
-  if (step < 3 && succeeded) SetTimer(OperationTimer, 500);
+  if (succeeded && step == kOperationSteps) {
+    const AfterOperation after = OnOperationEnded();
+    if (after == AfterOperation::GoOn) return;
+    succeeded = after == AfterOperation::End;
+  }
+  if (step < kOperationSteps && succeeded) SetTimer(OperationTimer, kOperationPeriodMs);
   if (!succeeded) {
+    OnStepFailed(step - 1);
     ShowMessage(MsgOperationFailed, MB_ICONEXCLAMATION);
     EndDialog(IDCANCEL);
     return;
   }
-  if (step == 3) {
+  if (step == kOperationSteps) {
     SetProgress(100);
     ShowMessage(MsgOperationDone, MB_ICONINFORMATION);
     EndDialog(IDOK);

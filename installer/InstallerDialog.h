@@ -12,10 +12,21 @@
 #include "installer/files/PackageLayout.h"
 #include "installer/setup/SetupHost.h"
 
-// The four check steps: at once, then every 500 ms.
+// The four check steps: at once, then every kCheckPeriodMs.
 constexpr UINT_PTR CheckTimer = 290;
-// The three operation steps: 100 ms after the click, then every 500 ms.
+constexpr UINT kCheckPeriodMs = 500;
+constexpr int kCheckSteps = 4;
+// The three operation steps: kFirstOperationDelayMs after the click, then
+// every kOperationPeriodMs.
 constexpr UINT_PTR OperationTimer = 2051;
+constexpr UINT kFirstOperationDelayMs = 100;
+constexpr UINT kOperationPeriodMs = 500;
+constexpr int kOperationSteps = 3;
+// The timers of a whole run that goes straight from the checks to its
+// operation: what it waits whatever the steps themselves take.
+constexpr DWORD kRunTimersMs =
+    (kCheckSteps - 1) * kCheckPeriodMs + kFirstOperationDelayMs +
+    (kOperationSteps - 1) * kOperationPeriodMs;
 
 class InstallerDialog : public framework::Dialog, public SetupHost {
  public:
@@ -51,20 +62,33 @@ class InstallerDialog : public framework::Dialog, public SetupHost {
   // `number` (0 to 2) has succeeded and the flow goes on.
   virtual void OnChecksEnded() {}
   virtual void OnStepSucceeded(int number) { (void)number; }
+  // When the operation's third step has succeeded, before the success box:
+  // the run ends as the Parts say, fails after all, or goes on with the
+  // operation the dialog built on this one has started (StartOperation).
+  enum class AfterOperation { End, Fail, GoOn };
+  virtual AfterOperation OnOperationEnded() { return AfterOperation::End; }
   // Shows one of the messages in a message box owned by the dialog.
   virtual void ShowMessage(InstallerMessageId id, UINT icon);
   // The click on button 1001: starts the operation the button names.
   void OnActionClicked();
+  // Starts the three steps of the uninstall (remove) or the install, as the
+  // click does.
+  void StartOperation(bool remove);
+  // Runs operation step `number` (0 to 2) of the install or the uninstall;
+  // nonzero when it succeeded.
+  virtual int RunOperationStep(int number);
   bool PackageInstalled() const { return installed != 0; }
+  bool LegacyPackage() const { return legacyPackage != 0; }
   const PackageLayout &Layout() const { return layout; }
   const InstallerMessages &Messages() const { return messages; }
+  // When operation step `number` (0 to 2) has failed, before the failure box.
+  virtual void OnStepFailed(int number) { (void)number; }
 
  private:
   void OnCheckTick();
   void OnOperationTick();
   // Runs check step 1 to 3; false when the check phase ends here.
   bool RunCheckStep(int number);
-  int RunOperationStep(int number);
   void SetProgress(int position);
   int Progress() const;
 

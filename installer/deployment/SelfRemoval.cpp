@@ -9,6 +9,24 @@
 
 namespace {
 
+// Makes path = folder\<format filled with a number no such name had> by
+// make(path), trying other numbers while the name exists. False when none
+// could be made.
+template <typename Make>
+bool MakeUniqueName(wchar_t (&path)[MAX_PATH], const wchar_t *folder, const wchar_t *format,
+                    Make make) {
+  const DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+  for (DWORD attempt = 0; attempt < 100; ++attempt) {
+    wchar_t name[48];
+    FormatWide(name, 48, format, static_cast<unsigned long>(seed + attempt));
+    if (!JoinPath(path, folder, name)) return false;
+    if (make(path)) return true;
+    const DWORD error = GetLastError();
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return false;
+  }
+  return false;
+}
+
 // A folder of this run's own under the temporary folder, made under a name
 // no folder had and open to this account alone. False when none could be made.
 bool MakePrivateFolder(wchar_t (&folder)[MAX_PATH]) {
@@ -17,15 +35,17 @@ bool MakePrivateFolder(wchar_t (&folder)[MAX_PATH]) {
   if (length == 0 || length >= MAX_PATH) return false;
   OwnerOnlySecurity security;
   SECURITY_ATTRIBUTES *attributes = security.Build() ? security.Attributes() : nullptr;
-  const DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
-  for (DWORD attempt = 0; attempt < 100; ++attempt) {
-    wchar_t name[32];
-    FormatWide(name, 32, L"VocaroUninstall-%08lX", static_cast<unsigned long>(seed + attempt));
-    if (!JoinPath(folder, temp, name)) return false;
-    if (CreateDirectoryW(folder, attributes)) return true;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return false;
-  }
-  return false;
+  return MakeUniqueName(folder, temp, L"VocaroUninstall-%08lX", [attributes](const wchar_t *path) {
+    return CreateDirectoryW(path, attributes) != 0;
+  });
+}
+
+// The copy renamed in the install folder to a name no install uses, so that
+// its deletion at the restart cannot meet a later install's copy.
+bool RenameInPlace(const wchar_t *copy, const wchar_t *installFolder,
+                   wchar_t (&renamed)[MAX_PATH]) {
+  return MakeUniqueName(renamed, installFolder, L"VocaroInstaller-%08lX.removed",
+                        [copy](const wchar_t *path) { return MoveFileExW(copy, path, 0) != 0; });
 }
 
 bool MarkForDeletionAtRestart(const wchar_t *path) {
@@ -73,13 +93,20 @@ SelfRemovalResult RemoveUninstaller(const PackageLayout &layout) {
       if (MarkForDeletionAtRestart(folder)) result.pendingFolder = folder;
     } else {
       if (folder[0]) RemoveDirectoryW(folder);
-      // The copy stays where it is until the restart, and the folder with it.
-      if (MarkForDeletionAtRestart(copy)) result.pendingFile = copy;
-      wchar_t installFolder[MAX_PATH];
-      lstrcpynW(installFolder, layout.installFolder, MAX_PATH);
-      PathRemoveBackslashW(installFolder);
-      if (MarkForDeletionAtRestart(installFolder)) result.pendingFolder = installFolder;
-      result.restartNeeded = true;
+      // The copy stays in the install folder until the restart, under a name
+      // of its own, and the folder with it: the folder's deletion at the
+      // restart removes it only when it is empty, so a later install stays.
+      wchar_t renamed[MAX_PATH];
+      if (RenameInPlace(copy, layout.installFolder, renamed)) {
+        if (MarkForDeletionAtRestart(renamed)) result.pendingFile = renamed;
+        wchar_t installFolder[MAX_PATH];
+        lstrcpynW(installFolder, layout.installFolder, MAX_PATH);
+        PathRemoveBackslashW(installFolder);
+        if (MarkForDeletionAtRestart(installFolder)) result.pendingFolder = installFolder;
+        result.restartNeeded = true;
+      } else {
+        result.leftFile = copy;
+      }
     }
   }
   LeaveFolder(layout.installFolder);

@@ -5,9 +5,9 @@
 // file; as Windows' own uninstallers do, it moves the file out into a private
 // folder under the temporary folder (a running program can be renamed on its
 // volume) and marks that file and folder for deletion at the next restart.
-// Only when the move fails do the copy and the install folder wait for the
-// restart themselves: then the package is not gone before it, and a restart
-// is needed.
+// Only when the move fails do the copy (renamed in the install folder to a
+// name no install uses) and the install folder wait for the restart
+// themselves: then the package is not gone before it, and a restart is needed.
 #pragma once
 #include <string>
 #include "installer/files/PackageLayout.h"
@@ -17,6 +17,8 @@ struct SelfRemovalResult {
   // marked (MoveFileEx with MOVEFILE_DELAY_UNTIL_REBOOT).
   std::wstring pendingFile, pendingFolder;
   bool restartNeeded = false;  // the install folder waits for the restart
+  // The copy, when it could neither move out nor be renamed: it stays.
+  std::wstring leftFile;
 };
 
 // Deletes the entry and the installer copy (moved out first when it is the

@@ -4,10 +4,15 @@
 #include <initializer_list>
 #include "core/FileSearch.h"
 #include "core/KernelHandle.h"
+#include "ExpectedResults.h"
 #include "InstallState.h"
+#include "InfStore.h"
 #include "InstallerRun.h"
+#include "StandinClient.h"
 #include "installer/deployment/InstallLog.h"
 #include "installer/deployment/UninstallEntry.h"
+#include "installer/system/SystemInfo.h"
+#include "tests/support/ResourceBytes.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FolderTree.h"
 #include "tests/support/ProcessSnapshot.h"
@@ -89,7 +94,10 @@ std::wstring EntryDifferences(const UninstallEntryValues &entry, const std::wstr
   return differences;
 }
 
-bool ReadLog(const std::wstring &path, std::wstring &text) {
+namespace {
+
+// The whole log file decoded from UTF-8 after its byte-order mark.
+bool ReadWholeLog(const std::wstring &path, std::wstring &text) {
   text.clear();
   const std::string bytes = ReadFileText(path);
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") != 0) return false;
@@ -102,10 +110,39 @@ bool ReadLog(const std::wstring &path, std::wstring &text) {
   return true;
 }
 
+// Splits the header's four lines off text; false when they are not there.
+// (Which version a run writes, the release it comes from says.)
+bool SplitHeader(std::wstring &text, std::wstring &header) {
+  const std::wstring starts[] = {L"VocaroInstaller ", L"Started: ", L"Account: ",
+                                 L"Command line: "};
+  size_t at = 0;
+  for (const std::wstring &start : starts) {
+    if (text.compare(at, start.size(), start) != 0) return false;
+    at = text.find(L"\r\n", at);
+    if (at == std::wstring::npos) return false;
+    at += 2;
+  }
+  header = text.substr(0, at);
+  text.erase(0, at);
+  return true;
+}
+
+}  // namespace
+
+bool ReadLog(const std::wstring &path, std::wstring &text) {
+  std::wstring header;
+  return ReadWholeLog(path, text) && SplitHeader(text, header);
+}
+
+bool ReadLogHeader(const std::wstring &path, std::wstring &header) {
+  std::wstring text;
+  return ReadWholeLog(path, text) && SplitHeader(text, header);
+}
+
 std::wstring ExpectedLog(const std::wstring &statusLines, int exitCode) {
   std::wstring log = statusLines;
   if (!log.empty() && log.back() != L'\n') log += L"\r\n";
-  return log + ResultLines(exitCode);
+  return log + ExpectedResultLines(exitCode);
 }
 
 std::vector<std::wstring> PendingDeletions() {
@@ -174,12 +211,14 @@ std::wstring PackageLeftovers(const std::wstring &log) {
   return left;
 }
 
-WatchedRun RunWatched(const std::wstring &commandLine, DWORD ms) {
+WatchedRun RunWatched(const std::wstring &commandLine, DWORD ms, const wchar_t *desktop) {
   WatchedRun run;
   std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
   line.push_back(0);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
+  std::wstring desktopName = desktop ? desktop : L"";
+  if (desktop) startup.lpDesktop = &desktopName[0];
   PROCESS_INFORMATION info = {};
   if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &info))
@@ -215,12 +254,124 @@ bool SplitCommand(const std::wstring &command, std::wstring &path, std::wstring 
   return end + 1 == command.size() || command[end + 1] == L' ';
 }
 
-ShippedCopy::ShippedCopy(const std::wstring &folder) : folder_(folder) {
+ShippedCopy::ShippedCopy(const std::wstring &folder, const std::wstring &release)
+    : folder_(folder) {
+  const std::wstring from = release.empty() ? ShippedFolder() : release;
   DeleteTree(folder_);
   placed_ = CreateDirectoryW(folder_.c_str(), nullptr) != 0;
   for (const std::wstring &file : InstallerFiles())
-    placed_ = placed_ && CopyFileW(ShippedFile(file.c_str()).c_str(),
+    placed_ = placed_ && CopyFileW((from + L"\\" + file).c_str(),
                                    (folder_ + L"\\" + file).c_str(), FALSE) != 0;
 }
 
 ShippedCopy::~ShippedCopy() { DeleteTree(folder_); }
+
+const wchar_t kLogFolder[] = L"C:\\vocaro-deploy-logs";
+
+std::wstring LogPath(const wchar_t *name) { return std::wstring(kLogFolder) + L"\\" + name; }
+
+std::wstring LogText(const wchar_t *name) {
+  std::wstring text;
+  if (!ReadLog(LogPath(name), text)) return L"(no log with a byte-order mark)";
+  return text;
+}
+
+CleanMachine::CleanMachine() {
+  ClearInstallation();
+  ClearPendingDeletions();
+  failure = standin::RegisterHeadsets();
+  DeleteTree(kLogFolder);
+  if (!CreateDirectoryW(kLogFolder, nullptr)) failure += L"no log folder";
+}
+
+CleanMachine::~CleanMachine() {
+  ClearInstallation();
+  ClearPendingDeletions();
+  DeleteTree(kLogFolder);
+  standin::RegisterHeadsets();
+}
+
+std::wstring QuietRunDifferences(const std::wstring &command, const wchar_t *logName,
+                                 DWORD exitCode, const std::wstring &statusLines) {
+  const WatchedRun run = RunWatched(command + L" /log " + LogPath(logName));
+  if (!run.ended) return L"it did not end\n";
+  std::wstring differences;
+  if (run.exitCode != exitCode) differences += L"exit code " + std::to_wstring(run.exitCode) + L"\n";
+  if (run.windowSeen) differences += L"a window was shown\n";
+  const std::wstring log = LogText(logName);
+  if (log != ExpectedLog(statusLines, static_cast<int>(exitCode))) differences += L"the log:\n" + log;
+  return differences;
+}
+
+namespace {
+bool LegacySystem() { return CheckOperatingSystem().legacyPackage; }
+}  // namespace
+
+std::wstring CheckLines(bool installed, bool deviceFound) {
+  return std::wstring(L"Check Version : ") + CheckOperatingSystem().description +
+         L"Check OS : OK.\r\n" +
+         (installed ? L"Check Driver Packet : Installed.\r\n"
+                    : L"Check Driver Packet : Not Install.\r\n") +
+         (deviceFound ? L"Check Decvice : Found.\r\n" : L"Check Decvice : Not Found.\r\n");
+}
+
+std::wstring InstallLines() {
+  std::vector<std::wstring> names = PackageFileNames(LegacySystem());
+  if (LegacySystem()) {
+    names.push_back(L"CertMgr.exe");
+    names.push_back(L"orvancodesign.cer");
+  }
+  std::wstring lines = L"Installing .... \r\n";
+  for (const std::wstring &name : names) lines += L"Dump : " + name + L" OK...\r\n";
+  return lines;
+}
+
+std::wstring ReleaseVersion(const std::wstring &release) {
+  return VersionRecord(release + L"\\VocaroInstaller.exe").Text(L"040904b0", L"FileVersion");
+}
+
+std::wstring InstallDifferences(const std::wstring &release) {
+  std::wstring differences;
+  const bool legacy = LegacySystem();
+  const std::wstring library =
+      release + (legacy ? L"\\VocaroRes2000XP.dll" : L"\\VocaroResVista7x86.dll");
+  const std::wstring folder = InstallFolder();
+  const std::vector<std::wstring> names = PackageFileNames(legacy);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::vector<unsigned char> expected =
+        ModuleResourceBytes(library, L"BIN", MAKEINTRESOURCEW(101 + static_cast<int>(i)));
+    // The catalog is empty: a file that is there with the resource's bytes.
+    if (!FileExists(folder + names[i]) || ReadFileBytes(folder + names[i]) != expected)
+      differences += names[i] + L" is not the release's\n";
+  }
+  if (ReadFileBytes(folder + L"VocaroInstaller.exe") !=
+      ReadFileBytes(release + L"\\VocaroInstaller.exe"))
+    differences += L"the installer copy is not the release's\n";
+  const UninstallEntryValues entry = ReadUninstallEntry();
+  differences += EntryDifferences(entry, folder);
+  auto version = entry.texts.find(L"DisplayVersion");
+  if (entry.exists && (version == entry.texts.end() || version->second != ReleaseVersion(release)))
+    differences += L"DisplayVersion is not the release's\n";
+  std::wstring command;
+  if (!ReadStartupEntry(command) || command != L"\"" + folder + L"VocaroTray.exe\"")
+    differences += L"no start entry for the tray\n";
+  if (!FileExists(StorePath(names[0]))) differences += L"no package INF in the store\n";
+  bool trayRuns = false;
+  for (DWORD id : ProcessIdsNamed(L"VocaroTray.exe"))
+    trayRuns = trayRuns || ProcessImagePath(id) == folder + L"VocaroTray.exe";
+  if (!trayRuns) differences += L"no tray running from the install folder\n";
+  return differences;
+}
+
+std::wstring InstallFolderStamps() {
+  std::wstring stamps;
+  WIN32_FIND_DATAW data;
+  const FileSearch find(FindFirstFileW((InstallFolder() + L"*").c_str(), &data));
+  if (!find) return stamps;
+  do {
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    stamps += std::wstring(data.cFileName) + L" " + std::to_wstring(data.ftLastWriteTime.dwHighDateTime) +
+              L":" + std::to_wstring(data.ftLastWriteTime.dwLowDateTime) + L"\n";
+  } while (FindNextFileW(find.Get(), &data));
+  return stamps;
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "DeploymentSupport.h"
+#include "ExpectedResults.h"
 #include "EnvironmentOverride.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
@@ -35,47 +36,7 @@ using testsupport::WaitFor;
 namespace {
 
 const wchar_t kRunFolder[] = L"C:\\vocaro-deploy";
-const wchar_t kLogFolder[] = L"C:\\vocaro-deploy-logs";
 const wchar_t kDone[] = L"Install / Uninstall operation Success!";
-
-std::wstring LogPath(const wchar_t *name) { return std::wstring(kLogFolder) + L"\\" + name; }
-
-std::wstring CheckLines(bool installed, bool deviceFound) {
-  return std::wstring(L"Check Version : Windows Vista | 7 (32 Bits )\r\nCheck OS : OK.\r\n") +
-         (installed ? L"Check Driver Packet : Installed.\r\n"
-                    : L"Check Driver Packet : Not Install.\r\n") +
-         (deviceFound ? L"Check Decvice : Found.\r\n" : L"Check Decvice : Not Found.\r\n");
-}
-
-std::wstring InstallLines() {
-  std::wstring lines = L"Installing .... \r\n";
-  for (const std::wstring &name : PackageFileNames(false)) lines += L"Dump : " + name + L" OK...\r\n";
-  return lines;
-}
-
-std::wstring LogText(const wchar_t *name) {
-  std::wstring text;
-  CHECK_MESSAGE(ReadLog(LogPath(name), text), "no log with a byte-order mark");
-  return text;
-}
-
-// A fresh machine with the headsets attached, the log folder made, and
-// nothing waiting for a restart; the same again when it goes.
-struct CleanMachine {
-  CleanMachine() {
-    ClearInstallation();
-    ClearPendingDeletions();
-    REQUIRE(standin::RegisterHeadsets() == L"");
-    testsupport::DeleteTree(kLogFolder);
-    REQUIRE(CreateDirectoryW(kLogFolder, nullptr));
-  }
-  ~CleanMachine() {
-    ClearInstallation();
-    ClearPendingDeletions();
-    testsupport::DeleteTree(kLogFolder);
-    standin::RegisterHeadsets();
-  }
-};
 
 // The system folder's newdev.dll replaced by the stand-in that reports a
 // restart after every driver update, and Wine told to load that file for
@@ -130,6 +91,9 @@ TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in t
       {L"/bogus /log C:\\vocaro-deploy-logs\\run.log", false, L"Unknown argument: /bogus\r\n", 87},
       {L"/install /quiet /bogus /log C:\\vocaro-deploy-logs\\run.log", true,
        L"Unknown argument: /bogus\r\n", 87},
+      {L"/? /bogus", false, L"Unknown argument: /bogus\r\n", 87},
+      {L"/bogus -? /quiet /log C:\\vocaro-deploy-logs\\run.log", true,
+       L"Unknown argument: /bogus\r\n", 87},
       {L"/install /log", false, L"/log needs a file name.\r\n", 87},
       {L"/quiet", true, L"/quiet goes with /install or /uninstall.\r\n", 87},
       {L"/quiet /log C:\\vocaro-deploy-logs\\run.log", true,
@@ -138,6 +102,7 @@ TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in t
        L"/install and /uninstall exclude each other.\r\n", 87},
   };
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   for (const Case &c : cases) {
@@ -166,6 +131,7 @@ TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in t
 
 TEST_CASE("quiet: install, install again, uninstall through QuietUninstallString, uninstall again") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
 
@@ -210,6 +176,7 @@ TEST_CASE("quiet: install, install again, uninstall through QuietUninstallString
 
 TEST_CASE("shown: /install runs by itself and logs its status box; UninstallString removes it all") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   {
     InstallerRun run(kRunFolder, InstallerRun::WithLibraries, L"/install /log C:\\vocaro-deploy-logs\\shown.log");
     REQUIRE(run.WaitDialog());
@@ -259,6 +226,7 @@ TEST_CASE("shown: /install runs by itself and logs its status box; UninstallStri
 
 TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing step") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   {
     InstallerRun run(kRunFolder, InstallerRun::WithLibraries, L"/install /log C:\\vocaro-deploy-logs\\closed.log");
     HWND dialog = run.WaitDialog();
@@ -267,7 +235,7 @@ TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing s
     run.Close();
     REQUIRE(run.WaitExit());
     CHECK(run.ExitCode() == 1602);
-    CHECK(EndsWith(LogText(L"closed.log"), L"\r\n" + ResultLines(1602)));
+    CHECK(EndsWith(LogText(L"closed.log"), L"\r\n" + ExpectedResultLines(1602)));
   }
   ClearInstallation();
   // Without the Run key the last install step fails.
@@ -279,13 +247,17 @@ TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing s
     REQUIRE(run.ended);
     CHECK(run.exitCode == 1603);
     CHECK_FALSE(run.windowSeen);
-    CHECK(LogText(L"failed.log") == ExpectedLog(CheckLines(false, true) + InstallLines(), 1603));
+    CHECK(LogText(L"failed.log") ==
+          ExpectedLog(CheckLines(false, true) + InstallLines() +
+                          L"Failed at step 3: writing the start entry and starting the tray\r\n",
+                      1603));
   }
   CHECK(CreateRunKey());
 }
 
-TEST_CASE("an uninstaller copy that cannot move out waits for the restart with its folder: 3010") {
+TEST_CASE("an uninstaller copy that cannot move out waits for the restart renamed: 3010; a new install survives the restart") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   ShippedCopy copy(kRunFolder);
   REQUIRE(copy.Placed());
   WatchedRun run = RunWatched(copy.Command(L"/install /quiet"));
@@ -301,20 +273,49 @@ TEST_CASE("an uninstaller copy that cannot move out waits for the restart with i
   }
   REQUIRE(run.ended);
   CHECK(run.exitCode == 3010);
+  // The copy, renamed in the install folder to a name no install uses, and
+  // the folder wait for the restart; the folder holds only the renamed copy.
   const std::wstring folder = InstallFolder().substr(0, InstallFolder().size() - 1);
-  const std::vector<std::wstring> expected = {folder + L"\\VocaroInstaller.exe", folder};
-  CHECK(PendingDeletions() == expected);
+  const std::vector<std::wstring> left = FolderEntries(folder);
+  REQUIRE(left.size() == 1);
+  const std::wstring renamed = folder + L"\\" + left[0];
+  CHECK(left[0] != L"VocaroInstaller.exe");
+  CHECK(left[0].compare(0, 16, L"VocaroInstaller-") == 0);
+  CHECK(EndsWith(left[0], L".removed"));
+  CHECK(PendingDeletions() == std::vector<std::wstring>{renamed, folder});
   CHECK(LogText(L"restart.log") ==
         ExpectedLog(CheckLines(true, true) + L"Installing .... \r\n" + PendingLines(), 3010));
-  // Everything else of the package is gone; the folder holds only the copy.
-  CHECK(FolderEntries(folder) == std::vector<std::wstring>{L"VocaroInstaller.exe"});
   CHECK_FALSE(ReadUninstallEntry().exists);
   std::wstring value;
   CHECK_FALSE(ReadStartupEntry(value));
+
+  // Installed again before the restart; the restart (wineboot -r carries out
+  // the pending deletions) takes only the renamed copy.
+  REQUIRE(standin::RegisterHeadsets() == L"");
+  run = RunWatched(copy.Command(L"/install /quiet"));
+  REQUIRE(run.ended);
+  REQUIRE(run.exitCode == 0);
+  const WatchedRun restart = RunWatched(L"wineboot.exe -r", 60000);
+  REQUIRE(restart.ended);
+  CHECK(PendingDeletions().empty());
+  CHECK_FALSE(FileExists(renamed));
+  CHECK(InstallDifferences(ShippedFolder()) == L"");
+  // The new entry's uninstall command runs the new copy and removes it all.
+  const UninstallEntryValues newEntry = ReadUninstallEntry();
+  auto command = newEntry.texts.find(L"UninstallString");
+  REQUIRE(command != newEntry.texts.end());
+  std::wstring program, arguments;
+  REQUIRE(SplitCommand(command->second, program, arguments));
+  CHECK(FileExists(program));
+  run = RunWatched(command->second + L" /quiet /log C:\\vocaro-deploy-logs\\after-restart.log");
+  REQUIRE(run.ended);
+  CHECK(run.exitCode == 0);
+  CHECK(PackageLeftovers(LogText(L"after-restart.log")) == L"");
 }
 
 TEST_CASE("a driver update that asks for a restart: 3010, quiet or clicked; the box says success") {
   CleanMachine machine;
+  REQUIRE(machine.failure == L"");
   RestartingNewdev newdev;
   REQUIRE(newdev.Placed());
   {

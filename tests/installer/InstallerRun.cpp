@@ -18,12 +18,17 @@ const wchar_t kBoxCaption[] = L"VocaroInstaller";
 // The release folder of the build, where the installer and its libraries
 // are taken from, so that what the tests install is what ships. It is a
 // folder of the Linux build tree, which Wine shows on Z:.
-std::wstring ShippedFolder() {
+namespace {
+std::wstring OnDriveZ(const char *linuxPath) {
   std::wstring path = L"Z:";
-  for (const char *c = VOCARO_RELEASE_DIR; *c; ++c)
-    path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+  for (const char *c = linuxPath; *c; ++c) path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
   return path;
 }
+}  // namespace
+
+std::wstring ShippedFolder() { return OnDriveZ(VOCARO_RELEASE_DIR); }
+
+std::wstring NextReleaseFolder() { return OnDriveZ(VOCARO_NEXT_RELEASE_DIR); }
 
 std::wstring ShippedFile(const wchar_t *name) { return ShippedFolder() + L"\\" + name; }
 

@@ -12,6 +12,9 @@
 // libraries from: the one place that names that folder, the build's release
 // folder.
 std::wstring ShippedFolder();
+// The next release's folder, of a later version, which the build makes for
+// the upgrade tests (tests/installer/NextRelease.cmake).
+std::wstring NextReleaseFolder();
 // ShippedFolder() + "\\" + name.
 std::wstring ShippedFile(const wchar_t *name);
 // The installer and its three resource libraries, by file name.

@@ -2,15 +2,18 @@
 // INF store, and what the visitor makes of each item during the checks.
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <cfgmgr32.h>
 #include <string>
 #include <vector>
 #include "FakeSetupHost.h"
 #include "InfStore.h"
 #include "StandinClient.h"
+#include "installer/setup/DeviceRescan.h"
 #include "installer/setup/ItemProperty.h"
 #include "installer/setup/SetupEnum.h"
 #include "installer/setup/SetupVisitor.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ImportPatch.h"
 
 using testsupport::FileExists;
 
@@ -130,5 +133,58 @@ TEST_CASE("during the checks only an INF with provider orvan and class MEDIA cou
     CHECK(host.progress >= 1);  // one step per INF, matching or not
     CHECK(host.log.empty());
     CHECK(FileExists(StorePath(L"oem9702.inf")));  // the checks remove nothing
+  }
+}
+
+namespace {
+
+struct RescanCalls {
+  int locates = 0;
+  bool rootAsked = false;
+  std::vector<ULONG> reenumerateFlags;
+  CONFIGRET answer = CR_SUCCESS;
+};
+RescanCalls gRescan;
+
+CONFIGRET WINAPI LocateRecorded(PDEVINST devInst, DEVINSTID_W id, ULONG flags) {
+  ++gRescan.locates;
+  gRescan.rootAsked = id == nullptr && flags == CM_LOCATE_DEVNODE_NORMAL;
+  *devInst = 0x5151;
+  return CR_SUCCESS;
+}
+
+CONFIGRET WINAPI ReenumerateRecorded(DEVINST devInst, ULONG flags) {
+  CHECK(devInst == 0x5151);
+  gRescan.reenumerateFlags.push_back(flags);
+  return gRescan.answer;
+}
+
+}  // namespace
+
+TEST_CASE("a rescan enumerates the tree again from its root, waits for it, and keeps attached headsets") {
+  SUBCASE("the calls it makes") {
+    for (CONFIGRET answer : {CR_SUCCESS, CR_ACCESS_DENIED}) {
+      gRescan = RescanCalls{};
+      gRescan.answer = answer;
+      testsupport::ImportPatch locate("cfgmgr32.dll", "CM_Locate_DevNodeW",
+                                      reinterpret_cast<void *>(&LocateRecorded));
+      testsupport::ImportPatch reenumerate("cfgmgr32.dll", "CM_Reenumerate_DevNode",
+                                           reinterpret_cast<void *>(&ReenumerateRecorded));
+      REQUIRE(locate.Patched());
+      REQUIRE(reenumerate.Patched());
+      CHECK(RescanDevices() == (answer == CR_SUCCESS));
+      CHECK(gRescan.locates == 1);
+      CHECK(gRescan.rootAsked);
+      CHECK(gRescan.reenumerateFlags == std::vector<ULONG>{CM_REENUMERATE_SYNCHRONOUS});
+    }
+  }
+  SUBCASE("the system's answer") {
+    REQUIRE(standin::RegisterHeadsets() == L"");
+    const bool rescanned = RescanDevices();
+    MESSAGE("the re-enumeration of the root was " << (rescanned ? "taken" : "refused"));
+    Seen seen;
+    SetupContext context = {nullptr, &seen};
+    REQUIRE(EnumDevices(true, Record, &context) == 0);
+    for (const wchar_t *id : standin::kHeadsetInstanceIds) CHECK(Contains(seen.instanceIds, id));
   }
 }
