@@ -42,23 +42,29 @@ bool RegistryKey::Open(const wchar_t *subKey, bool create) {
   return true;
 }
 
-bool RegistryKey::Hold(const wchar_t *subKey, bool create) {
+bool RegistryKey::Hold(const wchar_t *subKey, bool create, REGSAM access) {
   Release();
   if (!subKey || subKey[0] == L'\0') return Open(subKey, create);
-  RegKeyHandle key = create ? CreateRegKey(root_, subKey, KEY_ALL_ACCESS)
-                             : OpenRegKey(root_, subKey, KEY_ALL_ACCESS);
+  RegKeyHandle key = create ? CreateRegKey(root_, subKey, access) : OpenRegKey(root_, subKey, access);
   if (!key) return false;
   path_ = subKey;
   held_ = std::move(key);
   return true;
 }
 
-void RegistryKey::Release() { held_.Reset(); }
+void RegistryKey::Release() {
+  held_.Reset();
+  heldResult_ = ERROR_SUCCESS;
+}
 
-bool RegistryKey::HeldKeyDeleted() const {
-  if (!held_) return false;
-  return RegQueryInfoKeyW(held_.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr) == ERROR_KEY_DELETED;
+// Every operation on a deleted key's handle fails with ERROR_KEY_DELETED,
+// once the handle's access allows the operation at all; a handle held for
+// writing only cannot ask the key itself.
+bool RegistryKey::HeldKeyDeleted() const { return held_ && heldResult_ == ERROR_KEY_DELETED; }
+
+LONG RegistryKey::Note(LONG result) const {
+  if (held_) heldResult_ = result;
+  return result;
 }
 
 HKEY RegistryKey::KeyFor(REGSAM access, RegKeyHandle &own) const {
@@ -72,7 +78,7 @@ DWORD RegistryKey::GetValueType(const wchar_t *name) const {
   HKEY key = KeyFor(KEY_QUERY_VALUE, own);
   if (!key) return 0;
   DWORD type = 0;
-  if (RegQueryValueExW(key, name, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+  if (Note(RegQueryValueExW(key, name, nullptr, &type, nullptr, nullptr)) != ERROR_SUCCESS)
     return 0;
   return type;
 }
@@ -83,14 +89,14 @@ std::wstring RegistryKey::ReadString(const wchar_t *name, const wchar_t *default
   if (type != REG_SZ && type != REG_EXPAND_SZ) return fallback;
 
   RegKeyHandle own;
-  HKEY key = KeyFor(KEY_READ, own);
+  HKEY key = KeyFor(KEY_QUERY_VALUE, own);
   if (!key) return fallback;
   wchar_t buffer[kReadStringChars] = {};
   // The whole buffer less one character, so every text WriteString accepts
   // (254 characters and its terminator) fits; longer data fails with ERROR_MORE_DATA.
   DWORD bytes = (kReadStringChars - 1) * sizeof(wchar_t);
-  LONG result = RegQueryValueExW(key, name, nullptr, nullptr,
-                                 reinterpret_cast<BYTE *>(buffer), &bytes);
+  LONG result = Note(RegQueryValueExW(key, name, nullptr, nullptr,
+                                      reinterpret_cast<BYTE *>(buffer), &bytes));
   own.Reset();
   if (result != ERROR_SUCCESS) return fallback;
   // REG_EXPAND_SZ text comes back as stored, unexpanded.
@@ -102,18 +108,18 @@ bool RegistryKey::WriteString(const wchar_t *name, const wchar_t *text) {
   size_t length = wcsnlen(text, kWriteStringMaxChars + 1);
   if (length > kWriteStringMaxChars) return false;
   RegKeyHandle own;
-  HKEY key = KeyFor(KEY_WRITE, own);
+  HKEY key = KeyFor(KEY_SET_VALUE, own);
   if (!key) return false;
   DWORD bytes = static_cast<DWORD>((length + 1) * sizeof(wchar_t));
-  return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text),
-                        bytes) == ERROR_SUCCESS;
+  return Note(RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text),
+                             bytes)) == ERROR_SUCCESS;
 }
 
 bool RegistryKey::DeleteValue(const wchar_t *name) {
   RegKeyHandle own;
   HKEY key = KeyFor(KEY_SET_VALUE, own);
   if (!key) return false;
-  return RegDeleteValueW(key, name) == ERROR_SUCCESS;
+  return Note(RegDeleteValueW(key, name)) == ERROR_SUCCESS;
 }
 
 void RegistryKey::Reset() {

@@ -34,16 +34,16 @@ class RegistryKey {
   // path empties the remembered path and touches nothing. A held key is
   // released first.
   bool Open(const wchar_t *subKey, bool create);
-  // Opens (with create: creates or opens) subKey with full access like Open
-  // and keeps that handle until Release or Reset: every value operation in
-  // between goes through it instead of opening the key for itself. An empty
-  // path holds nothing and is Open's. False, holding nothing, when it fails.
-  bool Hold(const wchar_t *subKey, bool create);
+  // Opens (with create: creates or opens) subKey with `access` and keeps that
+  // handle until Release or Reset: every value operation in between goes
+  // through it instead of opening the key for itself. An empty path holds
+  // nothing and is Open's. False, holding nothing, when it fails.
+  bool Hold(const wchar_t *subKey, bool create, REGSAM access = KEY_ALL_ACCESS);
   // Closes the held handle, if any; the path stays.
   void Release();
   bool Held() const { return held_.Valid(); }
-  // True when the held key was deleted (by any program) since Hold: value
-  // operations through the handle then fail with ERROR_KEY_DELETED.
+  // True when the last value operation through the held key failed because
+  // the key was deleted (by any program) since Hold: ERROR_KEY_DELETED.
   bool HeldKeyDeleted() const;
   // The value's type code, or 0 on any failure.
   DWORD GetValueType(const wchar_t *name) const;
@@ -62,7 +62,11 @@ class RegistryKey {
   // The held handle, or the path opened afresh with `access` into `own`.
   HKEY KeyFor(REGSAM access, RegKeyHandle &own) const;
 
+  // Notes the result of a value operation through the held key.
+  LONG Note(LONG result) const;
+
   HKEY root_;
   std::wstring path_;
   RegKeyHandle held_;  // open only between Hold and Release
+  mutable LONG heldResult_ = ERROR_SUCCESS;  // of the last value operation through held_
 };

@@ -11,8 +11,8 @@
 class SettingsKey {
  public:
   enum Purpose {
-    kReading,  // never creates the key
-    kWriting,  // creates the key when it is missing
+    kReading,  // KEY_QUERY_VALUE; never creates the key
+    kWriting,  // KEY_SET_VALUE; creates the key when it is missing
   };
   explicit SettingsKey(Purpose purpose);
   SettingsKey(const SettingsKey &) = delete;
@@ -20,12 +20,12 @@ class SettingsKey {
 
   bool IsOpen() const { return open_; }
 
-  // The stored number, or defaultValue.
+  // The stored number, or defaultValue. A key that another program deleted
+  // while it was held is opened again once, if it is there again.
   int32_t ReadInt(const wchar_t *name, int32_t defaultValue) const;
   // Stores the number's decimal text; false when the key is not open or the
   // write fails. A key that another program deleted while it was held is
-  // created again once (writing only), as a write that opened the key for
-  // itself would do.
+  // created again once, as a write that opened the key for itself would do.
   bool WriteInt(const wchar_t *name, int32_t value);
 
   bool LoadBoost() const;                // "Enable" is exactly 1
@@ -36,7 +36,10 @@ class SettingsKey {
   void SaveBandValue(int band, int32_t value);
 
  private:
-  RegistryKey key_;
+  // Holds the key again for the purpose; false when it does not open.
+  bool Reopen() const;
+
+  mutable RegistryKey key_;  // a read may open the key again
   Purpose purpose_;
-  bool open_;
+  mutable bool open_;
 };

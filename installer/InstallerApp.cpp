@@ -7,6 +7,6 @@
 // The framework has registered the common control classes (the progress bar)
 // before this runs. No message loop follows the dialog.
 bool InstallerApp::InitInstance() {
-  exitCode_ = RunDeployment(ParseCommandLine(ProcessArguments()));
+  exitCode_ = RunDeployment(ParseCommandLine(ProcessArguments()), CurrentRunContext());
   return false;
 }

@@ -97,8 +97,8 @@ void InstallerDialog::OnCheckTick() {
   ++step;
   SetProgress(step * kProgressPerStep);
   if (closing_) return;
-  if (step < 4) {
-    SetTimer(CheckTimer, 500);
+  if (step < kCheckSteps) {
+    SetTimer(CheckTimer, kCheckPeriodMs);
     return;
   }
   SetDlgItemTextW(Handle(), ID_ACTION_BUTTON,
@@ -147,7 +147,7 @@ void InstallerDialog::OnActionClicked() {
 void InstallerDialog::StartOperation(bool remove) {
   installed = remove ? 1 : 0;
   EnableWindow(Item(ID_ACTION_BUTTON), FALSE);
-  SetTimer(OperationTimer, 100);
+  SetTimer(OperationTimer, kFirstOperationDelayMs);
   step = 0;
   operationStarted = 1;
   AppendLog(messages.Format(MsgInstalling, kInstallingTail).c_str());
@@ -160,18 +160,19 @@ void InstallerDialog::OnOperationTick() {
   SetProgress(step * kProgressPerStep);
   if (closing_) return;
   if (succeeded) OnStepSucceeded(step - 1);
-  if (succeeded && step == 3) {
+  if (succeeded && step == kOperationSteps) {
     const AfterOperation after = OnOperationEnded();
     if (after == AfterOperation::GoOn) return;
     succeeded = after == AfterOperation::End;
   }
-  if (step < 3 && succeeded) SetTimer(OperationTimer, 500);
+  if (step < kOperationSteps && succeeded) SetTimer(OperationTimer, kOperationPeriodMs);
   if (!succeeded) {
+    OnStepFailed(step - 1);
     ShowMessage(MsgOperationFailed, MB_ICONEXCLAMATION);
     EndDialog(IDCANCEL);
     return;
   }
-  if (step == 3) {
+  if (step == kOperationSteps) {
     SetProgress(100);
     ShowMessage(MsgOperationDone, MB_ICONINFORMATION);
     EndDialog(IDOK);

@@ -12,10 +12,21 @@
 #include "installer/files/PackageLayout.h"
 #include "installer/setup/SetupHost.h"
 
-// The four check steps: at once, then every 500 ms.
+// The four check steps: at once, then every kCheckPeriodMs.
 constexpr UINT_PTR CheckTimer = 290;
-// The three operation steps: 100 ms after the click, then every 500 ms.
+constexpr UINT kCheckPeriodMs = 500;
+constexpr int kCheckSteps = 4;
+// The three operation steps: kFirstOperationDelayMs after the click, then
+// every kOperationPeriodMs.
 constexpr UINT_PTR OperationTimer = 2051;
+constexpr UINT kFirstOperationDelayMs = 100;
+constexpr UINT kOperationPeriodMs = 500;
+constexpr int kOperationSteps = 3;
+// The timers of a whole run that goes straight from the checks to its
+// operation: what it waits whatever the steps themselves take.
+constexpr DWORD kRunTimersMs =
+    (kCheckSteps - 1) * kCheckPeriodMs + kFirstOperationDelayMs +
+    (kOperationSteps - 1) * kOperationPeriodMs;
 
 class InstallerDialog : public framework::Dialog, public SetupHost {
  public:
@@ -67,8 +78,11 @@ class InstallerDialog : public framework::Dialog, public SetupHost {
   // nonzero when it succeeded.
   virtual int RunOperationStep(int number);
   bool PackageInstalled() const { return installed != 0; }
+  bool LegacyPackage() const { return legacyPackage != 0; }
   const PackageLayout &Layout() const { return layout; }
   const InstallerMessages &Messages() const { return messages; }
+  // When operation step `number` (0 to 2) has failed, before the failure box.
+  virtual void OnStepFailed(int number) { (void)number; }
 
  private:
   void OnCheckTick();

@@ -5,19 +5,13 @@
 namespace {
 
 bool Dropped(const MSG &message) {
-  return message.message == WM_TIMER ||
-         (message.message == WM_TRAY_NOTIFY && message.lParam == WM_MOUSEMOVE);
+  return message.message == WM_TIMER || message.message == WM_TRAY_NOTIFY;
 }
 
-// Two messages of one kind: a callback of one icon and mouse message, or a
-// command of one id, to one window.
+// Two commands of one id to one window.
 bool SameKind(const MSG &held, const MSG &message) {
-  if (held.hwnd != message.hwnd || held.message != message.message) return false;
-  if (message.message == WM_TRAY_NOTIFY) {
-    return held.wParam == message.wParam && held.lParam == message.lParam;
-  }
-  if (message.message == WM_COMMAND) return LOWORD(held.wParam) == LOWORD(message.wParam);
-  return false;
+  return held.hwnd == message.hwnd && message.message == WM_COMMAND &&
+         held.message == WM_COMMAND && LOWORD(held.wParam) == LOWORD(message.wParam);
 }
 
 }  // namespace

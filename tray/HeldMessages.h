@@ -1,11 +1,13 @@
 // tray/HeldMessages.h
 // What the tray takes in while it waits for a program it started (the
-// control panel): icon callbacks and commands, sent or posted, kept in the
-// order they came and handed back to the queue after the wait. A callback of
-// a kind already held replaces the held one, which keeps its place, and so
-// does a command of an id already held; pointer moves and timer messages are
-// dropped (a pointer that crosses the icon sends thousands, and a timer
-// fires again by itself). Everything else is kept as it came.
+// control panel): commands, sent or posted, kept in the order they came and
+// handed back to the queue after the wait. A command of an id already held
+// replaces the held one, which keeps its place. The icon's mouse callbacks
+// are dropped: a click held until the control panel closes would open the
+// menu later, wherever the pointer is then, from a process that has not had
+// the last input, which cannot take the foreground, so the menu would not
+// close on a click elsewhere. Timer messages are dropped too (a timer fires
+// again by itself). Everything else is kept as it came.
 #pragma once
 #include <windows.h>
 #include <vector>

@@ -43,7 +43,8 @@ void HoldPosted(HeldMessages &held) {
 }  // namespace
 
 TrayHostDialog::TrayHostDialog(const SessionFunctions &sessions)
-    : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0),
+    : Dialog(IDD_TRAY_HOST), icon_(nullptr), devicePresent_(0), arrived_(false),
+      taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")),
       holding_(nullptr), sessions_(sessions), sessionNotices_(false) {
   icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
 }
@@ -71,15 +72,23 @@ bool TrayHostDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     return true;
   }
   if (message == kSessionChangeMessage) {
-    if (wParam == kConsoleConnect) OnConsoleConnect();
+    OnSessionChange(wParam);
     result = 0;
     return true;
   }
-  // The registration for session changes ends with the window, as
-  // WTSRegisterSessionNotification asks.
-  if (message == WM_DESTROY && sessionNotices_) {
-    sessions_.unregisterSessionNotification(Handle());
+  // Noted even while the control panel runs: the next tick pushes.
+  if (message == WM_DEVICECHANGE &&
+      IsHeadsetArrival(wParam, reinterpret_cast<const DEV_BROADCAST_HDR *>(lParam))) {
+    arrived_ = true;
+  }
+  // A new notification area (the icon's window offers it the icon at once):
+  // later offers start from the shortest gap again.
+  if (taskbarCreated_ != 0 && message == taskbarCreated_) offers_.Restart();
+  // Both registrations end with the window, as their functions ask.
+  if (message == WM_DESTROY) {
+    if (sessionNotices_) sessions_.unregisterSessionNotification(Handle());
     sessionNotices_ = false;
+    arrivals_.Reset();
   }
   return Dialog::OnMessage(message, wParam, lParam, result);
 }
@@ -90,11 +99,19 @@ bool TrayHostDialog::OnInitDialog() {
   SetIcon(icon_, false);
   trayMenu_.SetOwnerWindow(this);
   devicePresent_ = 0;
-  sessionNotices_ = sessions_.registerSessionNotification != nullptr &&
-                    sessions_.unregisterSessionNotification != nullptr &&
-                    sessions_.registerSessionNotification(Handle(), kNotifyForThisSession);
+  console_ = ConsoleFollower(IsConsoleSession());
+  RegisterForSessionChanges();
+  arrivals_ = RegisterUsbArrivals(Handle());
   SetTimer(HideHostTimer, 0);
   return true;
+}
+
+void TrayHostDialog::RegisterForSessionChanges() {
+  if (sessionNotices_ || sessions_.registerSessionNotification == nullptr ||
+      sessions_.unregisterSessionNotification == nullptr) {
+    return;
+  }
+  sessionNotices_ = sessions_.registerSessionNotification(Handle(), kNotifyForThisSession) != FALSE;
 }
 
 // The dialog has no controls to bind.
@@ -107,36 +124,44 @@ bool TrayHostDialog::OnTimer(UINT_PTR id) {
     SetTimer(DevicePollTimer, kDevicePollPeriod);
   } else if (id == DevicePollTimer) {
     KillTimer(DevicePollTimer);
+    RegisterForSessionChanges();
     WatchDevice();
     SetTimer(DevicePollTimer, kDevicePollPeriod);
   }
   return false;
 }
 
-// One tick: absent -> present shows the icon and pushes; a failed open hides
-// it. While present, an icon the shell refused is offered again now and then
-// (IconOfferSchedule), and at once when the area announces itself
-// ("TaskbarCreated", handled by the icon's window); the push stays once per
-// appearance, and only the console's session pushes.
+// One tick: absent -> present shows the icon and pushes, and so does a
+// supported headset's arrival since the last tick (a replug shorter than a
+// tick); a failed open hides it. While present, an icon the shell refused is
+// offered again now and then (IconOfferSchedule), and at once when the area
+// announces itself ("TaskbarCreated", handled by the icon's window); only the
+// console's session pushes, and a session that has just come to the console
+// pushes then, unless its notice already did.
 void TrayHostDialog::WatchDevice() {
+  const bool cameToConsole = console_.Note(IsConsoleSession());
   if (channel_.Open() != CHANNEL_OK) {
     devicePresent_ = 0;
     trayMenu_.HideIcon(kTrayIconId);
-  } else if (devicePresent_ == 0) {
+  } else if (devicePresent_ == 0 || arrived_) {
     devicePresent_ = 1;
+    arrived_ = false;
     offers_.Restart();
     trayMenu_.ShowIcon(kTrayIconId);
-    if (IsConsoleSession()) PushSettings();
-  } else if (!trayMenu_.IsIconShown(kTrayIconId) && offers_.Tick()) {
-    trayMenu_.ShowIcon(kTrayIconId);
+    if (console_.AtConsole()) PushSettings();
+  } else {
+    if (cameToConsole) PushSettings();
+    if (offers_.Tick(trayMenu_.IsIconShown(kTrayIconId))) trayMenu_.ShowIcon(kTrayIconId);
   }
   channel_.Close();
 }
 
-// The console's headset now serves this session's user: push that user's settings
-// when the device is there.
-void TrayHostDialog::OnConsoleConnect() {
-  if (devicePresent_ == 0 || !IsConsoleSession()) return;
+// The console's headset now serves this session's user: push that user's
+// settings when the device is there, unless a tick already did for this change.
+void TrayHostDialog::OnSessionChange(WPARAM change) {
+  if (change == kConsoleDisconnect) console_.Note(false);
+  if (change != kConsoleConnect || !console_.Note(IsConsoleSession())) return;
+  if (devicePresent_ == 0) return;
   if (channel_.Open() == CHANNEL_OK) PushSettings();
   channel_.Close();
 }

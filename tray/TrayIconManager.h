@@ -85,8 +85,8 @@ class TrayIconManager {
   // not shown and refused. The number the shell took.
   int RestoreShownIcons();
 
-  // While `held` is given, callbacks that other threads send go there, to be
-  // handled after the hold like posted ones; null handles them again.
+  // While `held` is given, callbacks that other threads send go there, which
+  // drops them as it drops posted ones (HeldMessages); null handles them again.
   void HoldCallbacks(HeldMessages *held) { window_.HoldCallbacks(held); }
 
   HWND WindowHandle() const { return window_.Handle(); }

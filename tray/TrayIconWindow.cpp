@@ -21,8 +21,8 @@ bool TrayIconWindow::CreateHidden() {
 
 bool TrayIconWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) {
   if (message == WM_TRAY_NOTIFY) {
-    // Sent by another thread while the tray waits: held, handled after the
-    // wait like a posted one.
+    // Sent by another thread while the tray waits: given to what is held,
+    // which drops it (HeldMessages).
     if (held_ != nullptr) {
       held_->Hold(MSG{Handle(), message, wParam, lParam, 0, {0, 0}});
       result = 0;

@@ -21,8 +21,8 @@ class TrayIconWindow : public framework::Window {
   bool CreateHidden();
   // Set once the window exists; callbacks before that are ignored.
   void SetOwner(TrayIconManager *owner) { owner_ = owner; }
-  // While `held` is given, a callback goes there instead of being handled;
-  // null handles callbacks again.
+  // While `held` is given, a callback goes there (which drops it) instead of
+  // being handled; null handles callbacks again.
   void HoldCallbacks(HeldMessages *held) { held_ = held; }
 
  protected:

@@ -9,15 +9,30 @@
 
 const wchar_t kTrayIconTip[] = L"Vocaro";
 
+namespace {
+
+// The label each command of menu 129 shows; the resource's texts are
+// placeholders, the labels follow the system's language.
+struct MenuLabel {
+  UINT command;
+  LabelId label;
+};
+constexpr MenuLabel kMenuLabels[] = {
+    {ID_CONTROL_PANEL, LBL_SETTINGS},
+    {ID_ENABLE_BOOST, LBL_BOOST_VOLUME},
+    {ID_ENABLE_SURROUND, LBL_VIRTUAL_3D},
+};
+
+}  // namespace
+
 TrayMenu::TrayMenu() : icon_(nullptr), ownerWindow_(nullptr), boostOn_(0), surroundOn_(0) {
   menu_.LoadFromResource(IDR_TRAY_MENU);
   icon_ = framework::LoadSharedIcon(IDR_MAINFRAME);
   AddIcon(icon_, kTrayIconId, kTrayIconTip);
-  // The resource texts are placeholders; the labels follow the system's language.
   LabelTable labels;
-  menu_.ModifyByCommand(ID_CONTROL_PANEL, labels.GetLabel(LBL_SETTINGS).c_str());
-  menu_.ModifyByCommand(ID_ENABLE_BOOST, labels.GetLabel(LBL_BOOST_VOLUME).c_str());
-  menu_.ModifyByCommand(ID_ENABLE_SURROUND, labels.GetLabel(LBL_VIRTUAL_3D).c_str());
+  for (const MenuLabel &item : kMenuLabels) {
+    menu_.ModifyByCommand(item.command, labels.GetLabel(item.label).c_str());
+  }
   curves_.Label(menu_, labels);
 }
 

@@ -7,15 +7,17 @@
 #include "core/ScopedHandle.h"
 
 const wchar_t kInstallerUsage[] =
-    L"Usage: VocaroInstaller [/install | /uninstall] [/quiet] [/log FILE] [/?]\r\n"
+    L"Usage: VocaroInstaller [/install | /uninstall] [/quiet] [/norestart] [/log FILE] [/?]\r\n"
     L"  /install    installs Vocaro, or upgrades an older version or repairs this one\r\n"
     L"  /uninstall  removes Vocaro\r\n"
     L"  /quiet      no window and no message box; with /install or /uninstall\r\n"
+    L"  /norestart  accepted: the installer never restarts Windows by itself\r\n"
     L"  /log FILE   writes every status line, the result and the exit code to FILE\r\n"
     L"  /?          shows this text\r\n"
     L"Exit codes: 0 done, 3010 done and a restart is needed, 1602 closed before the end,\r\n"
     L"1603 failed, 1633 system not supported, 1605 not installed, 87 command-line error,\r\n"
-    L"1618 another run under way, 1638 a newer version installed.\r\n";
+    L"1618 another run under way, 1622 the log could not be written,\r\n"
+    L"1638 a newer version installed.\r\n";
 
 namespace {
 
@@ -54,6 +56,8 @@ InstallerCommandLine ParseCommandLine(const std::vector<std::wstring> &arguments
       line.action = action;
     } else if (name == L"quiet") {
       line.quiet = true;
+    } else if (name == L"norestart") {
+      // Nothing to do: no run restarts Windows; 3010 tells when one is needed.
     } else if (name == L"log") {
       if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
         fail(L"/log needs a file name.");

@@ -1,6 +1,6 @@
 // installer/deployment/CommandLine.h
 // The installer's deployment switches: /install, /uninstall, /quiet,
-// /log FILE and /?, case-insensitive, each starting with "/" or "-". With no
+// /norestart, /log FILE and /?, case-insensitive, each starting with "/" or "-". With no
 // argument the installer is the interactive one.
 #pragma once
 #include <string>

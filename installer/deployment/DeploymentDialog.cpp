@@ -2,8 +2,13 @@
 #include "installer/deployment/DeploymentDialog.h"
 
 #include "framework/MessageBoxes.h"
+#include <shlwapi.h>
+#include <initializer_list>
+#include "installer/deployment/DeploymentSteps.h"
 #include "installer/deployment/InstallDecision.h"
 #include "installer/deployment/InstalledPackage.h"
+#include "installer/files/PackageExtractor.h"
+#include "installer/system/DebugTrace.h"
 #include "installer/deployment/UninstallEntry.h"
 #include "installer/setup/DeviceRescan.h"
 #include "installer/system/DebugTrace.h"
@@ -18,8 +23,8 @@ const wchar_t kAnotherRunLine[] =
 const wchar_t kEntryFailedLine[] =
     L"The installer copy or the Programs and Features entry could not be written.\r\n";
 
-DeploymentDialog::DeploymentDialog(InstallerAction action, bool quiet, InstallLog &log)
-    : action_(action), quiet_(quiet), log_(log) {}
+DeploymentDialog::DeploymentDialog(InstallerAction action, const RunMode &mode, InstallLog &log)
+    : action_(action), mode_(mode), quiet_(mode.quiet), log_(log) {}
 
 void DeploymentDialog::AppendPlain(const wchar_t *text) {
   InstallerDialog::AppendPlain(text);
@@ -87,8 +92,20 @@ void DeploymentDialog::EndWithoutOperation(InstallerOutcome outcome, const wchar
 // At the uninstall the entry goes with the installer copy once the package
 // files are deleted; an upgrade keeps the copy for the install that follows.
 void DeploymentDialog::OnStepSucceeded(int number) {
-  if (PackageInstalled() && number == 1 && !removingOlder_)
-    selfRemoval_ = RemoveUninstaller(Layout());
+  if (!PackageInstalled() || number != 1 || removingOlder_) return;
+  selfRemoval_ = RemoveUninstaller(Layout());
+  for (const std::wstring *path : {&selfRemoval_.pendingFile, &selfRemoval_.pendingFolder})
+    if (!path->empty()) pending_.push_back(*path);
+  if (action_ == InstallerAction::Interactive) return;
+  // A folder still there waits for the restart, unless the copy's wait has it already.
+  wchar_t folder[MAX_PATH];
+  lstrcpynW(folder, Layout().installFolder, MAX_PATH);
+  PathRemoveBackslashW(folder);
+  const size_t before = pending_.size();
+  if (lstrcmpiW(selfRemoval_.pendingFolder.c_str(), folder) != 0 &&
+      !MarkInstallFolderLeft(Layout(), pending_))
+    DebugTrace(L"the install folder can neither be removed nor marked for the restart");
+  if (pending_.size() > before) leftForRestart_ = true;
 }
 
 // The entry comes once the install's last step has succeeded, so that a
@@ -107,12 +124,30 @@ DeploymentDialog::AfterOperation DeploymentDialog::OnOperationEnded() {
   return AfterOperation::Fail;
 }
 
-// An upgrade removes what an earlier install left, whose start entry may be
-// gone already (an install whose last step failed): that counts as removed.
+void DeploymentDialog::OnStepFailed(int number) {
+  failedStep_ = FailedStepLine(PackageInstalled(), number + 1);
+}
+
+// The steps a deployment run takes otherwise; the rest as the dialog has them.
+// The interactive run keeps the dialog's steps, but for a tray nobody would
+// get. An upgrade's removal marks nothing for the restart: the install that
+// follows puts its files where the old ones were.
 int DeploymentDialog::RunOperationStep(int number) {
-  if (removingOlder_ && number == 2 && !StartupEntryPresent()) {
-    AppendLog(kStartupEntryAbsentLine);
-    return 1;
+  const bool deployment = action_ != InstallerAction::Interactive;
+  if (PackageInstalled()) {
+    if (deployment && number == 1) {
+      const size_t before = pending_.size();
+      const int result =
+          RemoveProgramFilesUnattended(*this, Layout(), removingOlder_ ? nullptr : &pending_);
+      leftForRestart_ = pending_.size() > before;
+      return result;
+    }
+    if (deployment && number == 2) return RemoveStartupEntryUnattended(*this);
+  } else if (number == 0 && mode_.quiet) {
+    return ExtractPackage(*this, Layout(), LegacyPackage(), PackageLibrary(), nullptr, WriteAll,
+                          StartToolWithoutUi);
+  } else if (number == 2 && (mode_.quiet || !mode_.startTray)) {
+    return AddStartupEntryUnattended(*this, Layout(), mode_);
   }
   const int result = InstallerDialog::RunOperationStep(number);
   // The removal took attached headsets out of the device tree, so the driver

@@ -9,6 +9,7 @@ enum InstallerExitCode : int {
   EXIT_USER_CLOSED = 1602,         // ERROR_INSTALL_USEREXIT
   EXIT_OPERATION_FAILED = 1603,    // ERROR_INSTALL_FAILURE
   EXIT_NOT_INSTALLED = 1605,       // ERROR_UNKNOWN_PRODUCT
+  EXIT_LOG_FAILED = 1622,          // ERROR_INSTALL_LOG_FAILURE
   EXIT_UNSUPPORTED_SYSTEM = 1633,  // ERROR_INSTALL_PLATFORM_UNSUPPORTED
   EXIT_RESTART_NEEDED = 3010,      // ERROR_SUCCESS_REBOOT_REQUIRED
   EXIT_ANOTHER_RUN = 1618,         // ERROR_INSTALL_ALREADY_RUNNING
@@ -25,6 +26,7 @@ enum class InstallerOutcome {
   NotInstalled,      // /uninstall found nothing installed
   Usage,             // /?
   BadCommandLine,
+  LogFailed,         // the /log file could not be created or written: nothing changed
   AnotherRun,        // another run of the installer was under way: nothing changed
   NewerInstalled,    // /install found a newer version installed: nothing changed
 };

@@ -94,8 +94,12 @@ std::vector<std::wstring> MissingParts(const PackageLayout &layout) {
 }
 
 void StopPrograms(InstallerLog &log, const PackageLayout &layout) {
+  // Bounded, so that a program that something starts again at once cannot
+  // keep the run here for ever; what is left holds its file, which the
+  // checked deletions then report.
   for (int id : {PKG_CONTROL_PANEL, PKG_TRAY})
-    while (KillProcessByName(layout.FileName(id))) {
+    for (int stopped = 0;
+         stopped < kMostProgramsStopped && KillProcessByName(layout.FileName(id)); ++stopped) {
     }
   log.PumpMessages();
 }

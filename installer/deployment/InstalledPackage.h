@@ -25,6 +25,10 @@ bool StartupEntryPresent();
 // "MEDIA"): as an OEM INF, or under the package INF's own name.
 bool PackageInfInStore(const PackageLayout &layout);
 
-// Stops every running control panel and tray of the install folder's names,
-// then lets the window paint.
+// The most processes of one name that StopPrograms stops: far more than the
+// sessions of one machine run.
+constexpr int kMostProgramsStopped = 256;
+
+// Stops every running control panel and tray of the install folder's names
+// (at most kMostProgramsStopped of each), then lets the window paint.
 void StopPrograms(InstallerLog &log, const PackageLayout &layout);

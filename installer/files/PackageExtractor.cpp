@@ -86,7 +86,8 @@ int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPa
 }
 
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage,
-                   HMODULE library, const wchar_t *temporaryParent, FileWriter write) {
+                   HMODULE library, const wchar_t *temporaryParent, FileWriter write,
+                   ToolStarter start) {
   const int lastId = legacyPackage ? PKG_LAST_LEGACY : PKG_LAST_VISTA7;
   CreateDirectoryW(layout.installFolder, nullptr);  // an existing folder is fine
   // Not beside the installer: its folder may be read-only media, or one that
@@ -114,8 +115,9 @@ int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPa
     log.PumpMessages();
     // The tool (106) was written just before the certificate (107).
     if (id == PKG_CERTIFICATE) {
-      ImportCertificate(certificateFolder.Path());
+      const bool imported = ImportCertificate(certificateFolder.Path(), log, start);
       certificateFolder.Remove();
+      if (!imported) return 0;
     }
   }
   return 1;
@@ -127,12 +129,17 @@ bool FormatCertToolParameters(const wchar_t *store, const wchar_t *certificatePa
                     certificatePath, store);
 }
 
-void ImportCertificate(const wchar_t *folder) {
+bool StartToolUnchecked(InstallerLog &, const wchar_t *tool, const wchar_t *parameters) {
+  ShellExecuteW(nullptr, L"OPEN", tool, parameters, nullptr, SW_HIDE);
+  return true;
+}
+
+bool ImportCertificate(const wchar_t *folder, InstallerLog &log, ToolStarter start) {
   wchar_t certificate[MAX_PATH];
   wchar_t tool[MAX_PATH];
   if (!JoinPath(certificate, folder, PackageFileName(PKG_CERTIFICATE, true)) ||
       !JoinPath(tool, folder, PackageFileName(PKG_CERT_TOOL, true)))
-    return;
+    return true;
 
   // The short form keeps the command line small; without short names (a volume
   // where they are off) it is the long path, which the quotes keep whole.
@@ -144,14 +151,19 @@ void ImportCertificate(const wchar_t *folder) {
   }
 
   static const wchar_t *const kStores[] = {L"root", L"trustedpublisher"};
+  bool started = true;
   for (const wchar_t *store : kStores) {
     wchar_t parameters[MAX_PATH + 64];
-    if (FormatCertToolParameters(store, shortPath, parameters, MAX_PATH + 64))
-      ShellExecuteW(nullptr, L"OPEN", tool, parameters, nullptr, SW_HIDE);
+    if (FormatCertToolParameters(store, shortPath, parameters, MAX_PATH + 64) &&
+        !start(log, tool, parameters)) {
+      started = false;
+      break;
+    }
     // The tool ends by itself; nothing is read back from it.
-    Sleep(1000);
+    Sleep(kCertToolWaitMs);
   }
-  Sleep(1000);
+  if (started) Sleep(kCertToolWaitMs);
   DeleteFileW(certificate);
   DeleteFileW(tool);
+  return started;
 }

@@ -26,17 +26,29 @@ int DumpPackageFile(HMODULE library, int id, const wchar_t *destination,
 // imported and which goes again with both files. Stops at the first file that
 // fails. Nonzero on success.
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage);
+// How the certificate tool is started: with its full path and parameters,
+// hidden. False when it could not be started; that fails the step.
+using ToolStarter = bool (*)(InstallerLog &log, const wchar_t *tool, const wchar_t *parameters);
+// The shell's start of the tool, its result not read back: always true.
+bool StartToolUnchecked(InstallerLog &log, const wchar_t *tool, const wchar_t *parameters);
+
 // The same with the library given, the certificate's folder made under
-// temporaryParent (TemporaryParent() when null) and every file written with
-// write.
+// temporaryParent (TemporaryParent() when null), every file written with
+// write and the certificate tool started with start.
 int ExtractPackage(InstallerLog &log, const PackageLayout &layout, bool legacyPackage,
                    HMODULE library, const wchar_t *temporaryParent,
-                   FileWriter write = WriteAll);
+                   FileWriter write = WriteAll, ToolStarter start = StartToolUnchecked);
 
 // The certificate tool's parameters that add the certificate file at path to
 // the local machine's store; the path is quoted so that a blank cannot split it.
 bool FormatCertToolParameters(const wchar_t *store, const wchar_t *certificatePath,
                               wchar_t *parameters, size_t capacity);
+// The wait after each start of the certificate tool, and once more before
+// its files are deleted: the tool ends by itself and is not waited for.
+constexpr DWORD kCertToolWaitMs = 1000;
+
 // Has the tool in folder add the certificate there to the "root" and
-// "trustedpublisher" stores, waits for it, and deletes both files.
-void ImportCertificate(const wchar_t *folder);
+// "trustedpublisher" stores, waits for it, and deletes both files. False when
+// start could not start the tool.
+bool ImportCertificate(const wchar_t *folder, InstallerLog &log,
+                       ToolStarter start = StartToolUnchecked);

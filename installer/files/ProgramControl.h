@@ -11,6 +11,11 @@ static_assert(sizeof(PROCESSENTRY32W) == 556, "PROCESSENTRY32W as Windows 2000 h
 // Starts file with the default verb; parameters may be null. 1 when started.
 int RunProgram(HWND owner, const wchar_t *file, const wchar_t *parameters,
                const wchar_t *folder);
+// The same for a run that nobody watches: no owner, and the shell shows no
+// error box (SEE_MASK_FLAG_NO_UI) but hands the error back in error (0 when
+// started). show is the program's show state. 1 when started.
+int RunProgramWithoutUi(const wchar_t *file, const wchar_t *parameters, const wchar_t *folder,
+                        int show, DWORD &error);
 
 // How a process is terminated; TerminateProcess unless a caller says otherwise.
 typedef BOOL (WINAPI *TerminateFunction)(HANDLE process, UINT exitCode);

@@ -9,7 +9,7 @@ int RemoveProgramFiles(InstallerLog &log, const PackageLayout &layout) {
   static const int kPrograms[] = {PKG_CONTROL_PANEL, PKG_TRAY};
   for (int id : kPrograms) {
     KillProcessByName(layout.FileName(id));
-    Sleep(1000);
+    Sleep(kProgramStopWaitMs);
     log.PumpMessages();
   }
   for (int id = PKG_INF; id <= PKG_TRAY; ++id) {

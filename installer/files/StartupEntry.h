@@ -12,5 +12,10 @@ extern const wchar_t kStartupValueName[];
 // The last install step: writes the entry with the quoted tray path and starts
 // the tray from the install folder. Nonzero on success.
 int AddStartupEntry(InstallerLog &log, HWND owner, const PackageLayout &layout);
+// Its first half: the entry alone, with the step's log line when the value
+// cannot be written. Nonzero on success.
+int WriteStartupValue(InstallerLog &log, const PackageLayout &layout);
+// The log line of a tray that could not be started.
+extern const wchar_t kTrayStartFailedLine[];
 // The last uninstall step: deletes the entry. Nonzero on success.
 int RemoveStartupEntry(InstallerLog &log);

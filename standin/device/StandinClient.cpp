@@ -1,7 +1,9 @@
 // standin/device/StandinClient.cpp
 #include "StandinClient.h"
 
+#include <dbt.h>
 #include <setupapi.h>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -135,7 +137,46 @@ std::wstring RegisterHeadsets() {
   return L"";
 }
 
-std::wstring Plug() {
+std::wstring HeadsetInterfaceName(int index) {
+  // "\\?\USB#VID_5A17&PID_0B52&MI_00#6&2C4E61F&0&0000#{a5dcbf10-...}": the
+  // instance id with '#' for '\', then the USB device interface class.
+  std::wstring name = L"\\\\?\\";
+  for (const wchar_t *c = kHeadsetInstanceIds[index & 1]; *c != L'\0'; ++c)
+    name += *c == L'\\' ? L'#' : *c;
+  return name + L"#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+}
+
+namespace {
+
+struct Announcement {
+  const DEV_BROADCAST_HDR *record;
+};
+
+BOOL CALLBACK AnnounceTo(HWND window, LPARAM context) {
+  const Announcement &announcement = *reinterpret_cast<const Announcement *>(context);
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(window, WM_DEVICECHANGE, DBT_DEVICEARRIVAL,
+                      reinterpret_cast<LPARAM>(announcement.record), SMTO_ABORTIFHUNG | SMTO_NORMAL,
+                      1000, &answer);
+  return TRUE;
+}
+
+}  // namespace
+
+void AnnounceArrival(const std::wstring &interfaceName) {
+  const size_t nameOffset = offsetof(DEV_BROADCAST_DEVICEINTERFACE_W, dbcc_name);
+  std::vector<BYTE> bytes(nameOffset + (interfaceName.size() + 1) * sizeof(wchar_t), 0);
+  auto *record = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W *>(bytes.data());
+  record->dbcc_size = static_cast<DWORD>(bytes.size());
+  record->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
+  // GUID_DEVINTERFACE_USB_DEVICE.
+  record->dbcc_classguid = {0xA5DCBF10, 0x6530, 0x11D2, {0x90, 0x1F, 0x00, 0xC0, 0x4F, 0xB9, 0x51, 0xED}};
+  memcpy(record->dbcc_name, interfaceName.c_str(), (interfaceName.size() + 1) * sizeof(wchar_t));
+  Announcement announcement = {reinterpret_cast<const DEV_BROADCAST_HDR *>(record)};
+  EnumWindows(AnnounceTo, reinterpret_cast<LPARAM>(&announcement));
+}
+
+std::wstring Plug(Arrival arrival) {
   std::wstring error = RegisterHeadsets();
   if (!error.empty()) return error;
   ServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
@@ -164,6 +205,7 @@ std::wstring Plug() {
   }
   if (!WaitFor([] { return DevicePresent(); }, 10000))
     return L"the control device did not appear within 10 s";
+  if (arrival == Arrival::kAnnounced) AnnounceArrival(HeadsetInterfaceName(0));
   return L"";
 }
 

@@ -17,9 +17,23 @@ extern const wchar_t kServiceName[];
 // The instance ids of the two supported headsets as the fixture registers them.
 extern const wchar_t *const kHeadsetInstanceIds[2];
 
+// How a plug tells the programs: Plug and Play announces the arrival of the
+// headset's USB device to every top-level window (WM_DEVICECHANGE,
+// DBT_DEVICEARRIVAL); the stand-in driver's start is no arrival of its own.
+enum class Arrival { kAnnounced, kSilent };
+
+// The name of headset `index`'s USB device interface, as an arrival names it.
+std::wstring HeadsetInterfaceName(int index);
+// Sends the arrival of a device interface of that name to every top-level
+// window, as Plug and Play's broadcast does; a window that does not answer
+// within a second is passed over.
+void AnnounceArrival(const std::wstring &interfaceName);
+
 // Each returns an empty text on success and says why otherwise.
 std::wstring RegisterHeadsets();
-std::wstring Plug();     // RegisterHeadsets, create the service if needed, start it
+// RegisterHeadsets, create the service if needed, start it; once the control
+// device is there, the first headset's arrival unless kSilent.
+std::wstring Plug(Arrival arrival = Arrival::kAnnounced);
 std::wstring Unplug();   // stop the service; the control device goes away
 std::wstring ClearLog();
 std::wstring SetReject(bool on);

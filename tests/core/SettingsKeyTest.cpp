@@ -13,6 +13,7 @@
 #include "core/SettingsKey.h"
 #include "core/SettingsPush.h"
 #include "core/SettingsStore.h"
+#include "tests/support/DriverRequests.h"
 #include "tests/support/PrintableText.h"
 #include "tests/support/RegistryValues.h"
 #include "tests/support/RegistryWatch.h"
@@ -168,7 +169,7 @@ TEST_CASE("the tray's push reads through one handle; a single save or read opens
 }
 
 TEST_CASE("a key deleted while it is held is created again by the next write, never by a read") {
-  StoreHolds(true);
+  StoreHolds(true, L"1", L"0");
   SettingsKey writing(SettingsKey::kWriting);
   SettingsKey reading(SettingsKey::kReading);
   REQUIRE(writing.IsOpen());
@@ -177,8 +178,64 @@ TEST_CASE("a key deleted while it is held is created again by the next write, ne
   REQUIRE(testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath));
   CHECK(reading.ReadInt(L"Surround", 7) == 7);
   CHECK_FALSE(testsupport::RegistryKeyExists(HKEY_CURRENT_USER, SettingsKeyPath));
-  CHECK(writing.WriteInt(L"Surround", 0));
+  // Values that differ from the defaults and from what was stored: the write
+  // that finds the key gone keeps its own value, and so do the later ones.
+  CHECK(writing.WriteInt(L"Surround", 1));
   CHECK(writing.WriteInt(L"Enable", 1));
-  CHECK(SettingsStore::LoadSurround() == 0);
+  CHECK(writing.WriteInt(L"Baud3", 9));
+  CHECK(SettingsStore::LoadSurround() == 1);
   CHECK(SettingsStore::LoadBoost());
+  CHECK(SettingsStore::LoadBandValue(3) == 9);
+}
+
+TEST_CASE("a key deleted and made again between two reads of one handle is read where it is now") {
+  StoreHolds(true, L"0", L"0");
+  const SettingsKey reading(SettingsKey::kReading);
+  REQUIRE(reading.IsOpen());
+  CHECK(reading.LoadBandValue(3) == 5);
+  // A .reg import that begins by deleting the key, then writes it again.
+  REQUIRE(testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath));
+  REQUIRE(testsupport::WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Baud3", L"8"));
+  REQUIRE(testsupport::WriteRegistryText(HKEY_CURRENT_USER, SettingsKeyPath, L"Surround", L"1"));
+  CHECK(reading.LoadBandValue(3) == 8);
+  CHECK(reading.LoadSurround() == 1);
+  // Deleted again and not made again: the defaults, and no key is created.
+  REQUIRE(testsupport::DeleteRegistryTree(HKEY_CURRENT_USER, SettingsKeyPath));
+  CHECK(reading.LoadBandValue(3) == 4);
+  CHECK(reading.LoadSurround() == 0);
+  CHECK_FALSE(testsupport::RegistryKeyExists(HKEY_CURRENT_USER, SettingsKeyPath));
+}
+
+TEST_CASE("a key the user may only read is loaded and pushed; a click's stores fail") {
+  REQUIRE(standin::Plug() == L"");
+  REQUIRE(standin::SetReject(false) == L"");
+  StoreHolds(true, L"1", L"1");
+  testsupport::ReadOnlyKey readOnly(HKEY_CURRENT_USER, SettingsKeyPath);
+  REQUIRE(readOnly.Applied());
+
+  const EffectSettings loaded = LoadEffectSettings();
+  CHECK(loaded.boost == 1);
+  CHECK(loaded.surround == 1);
+  CHECK(loaded.bandLevels[0] == 1);
+
+  DriverChannel channel;
+  REQUIRE(standin::ClearLog() == L"");
+  REQUIRE(channel.Open() == CHANNEL_OK);
+  SendStoredSettings(channel);
+  channel.Close();
+  CHECK(testsupport::ReadRequests() ==
+        std::vector<testsupport::DriverRequest>{
+            testsupport::SetEqualizer({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}),
+            testsupport::SetSurroundLevel(4.5), testsupport::SetEffects(0xC),
+            testsupport::Activate()});
+
+  // The control panel's click: every store is refused, the requests still go.
+  REQUIRE(standin::ClearLog() == L"");
+  EffectSettings off;
+  CHECK(StoreAndSendSettings(channel, off) == CHANNEL_OK);
+  CHECK(testsupport::ReadRequests() ==
+        std::vector<testsupport::DriverRequest>{testsupport::SetEffects(0x0),
+                                                testsupport::Activate()});
+  CHECK(SettingsStore::LoadBoost());
+  CHECK(SettingsStore::LoadSurround() == 1);
 }

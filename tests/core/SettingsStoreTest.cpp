@@ -4,7 +4,6 @@
 // path that never creates the key.
 #include <doctest/doctest.h>
 #include <windows.h>
-#include <sddl.h>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -199,27 +198,15 @@ TEST_CASE("saves write decimal REG_SZ texts under the value names") {
   CHECK(SettingsStore::ReadInt(L"Other", 0) == 31);
 }
 
-TEST_CASE("a settings key without full access reads as defaults and takes no writes") {
+TEST_CASE("a settings key the user may read but not write loads its values and takes no writes") {
   FreshStore store;
   SettingsStore::SaveBoost(true);
   SettingsStore::SaveBandValue(0, 7);
-  HKEY key = nullptr;
-  REQUIRE(RegOpenKeyExW(HKEY_CURRENT_USER, SettingsKeyPath, 0, WRITE_DAC, &key) == ERROR_SUCCESS);
-  PSECURITY_DESCRIPTOR readOnly = nullptr;
-  REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KR;;;WD)", SDDL_REVISION_1,
-                                                               &readOnly, nullptr));
-  REQUIRE(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, readOnly) == ERROR_SUCCESS);
-  LocalFree(readOnly);
+  testsupport::ReadOnlyKey readOnly(HKEY_CURRENT_USER, SettingsKeyPath);
+  REQUIRE(readOnly.Applied());
 
-  CHECK_FALSE(SettingsStore::LoadBoost());
-  CHECK(SettingsStore::LoadBandValue(0) == 4);
+  CHECK(SettingsStore::LoadBoost());
+  CHECK(SettingsStore::LoadBandValue(0) == 7);
   CHECK_FALSE(SettingsStore::WriteInt(L"Enable", 0));
   CHECK(StoredText(L"Enable") == L"1");
-
-  PSECURITY_DESCRIPTOR open = nullptr;
-  REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;KA;;;WD)", SDDL_REVISION_1,
-                                                               &open, nullptr));
-  CHECK(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, open) == ERROR_SUCCESS);
-  LocalFree(open);
-  RegCloseKey(key);
 }

@@ -21,6 +21,7 @@
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
+#include "tests/support/TrayMenuLayout.h"
 #include "tests/tray/TrayProcess.h"
 
 namespace {
@@ -139,10 +140,7 @@ bool ChooseInTrayMenu(HWND callback, UINT command) {
   traytest::PostCallback(callback, WM_RBUTTONDOWN);
   HWND menu = testsupport::WaitForMenu();
   if (menu == nullptr) return false;
-  if (command == ID_ENABLE_BOOST)
-    testsupport::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_RETURN});
-  else
-    testsupport::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+  testsupport::PressKeys(menu, testsupport::KeysToChoose(command));
   return testsupport::WaitForNoMenu();
 }
 

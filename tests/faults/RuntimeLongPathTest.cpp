@@ -15,6 +15,7 @@
 #include "tests/support/DriverRequests.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
+#include "tests/support/ProcessSnapshot.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tray/TrayProcess.h"
@@ -69,15 +70,6 @@ class LongFolder {
 HWND FindStandinPanel() {
   HWND window = FindWindowW(L"TrayStandinPanel", nullptr);
   return window != nullptr && IsWindowVisible(window) ? window : nullptr;
-}
-
-bool ChooseSettings(HWND callback) {
-  SetCursorPos(400, 300);
-  traytest::PostCallback(callback, WM_RBUTTONDOWN);
-  HWND menu = testsupport::WaitForMenu();
-  if (menu == nullptr) return false;
-  testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
-  return true;
 }
 
 }  // namespace
@@ -146,7 +138,7 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
     CHECK_FALSE(testsupport::WaitForPush().empty());
     HWND callback = tray.CallbackWindow();
 
-    REQUIRE(ChooseSettings(callback));
+    REQUIRE(traytest::ChooseSettings(callback));
     HWND panel = nullptr;
     const bool started = testsupport::WaitFor(
         [&] { return (panel = FindStandinPanel()) != nullptr; }, c.starts ? 5000 : 1500);
@@ -158,6 +150,10 @@ TEST_CASE("the tray from a folder close to 260 characters: Settings starts what 
       // The tray waits for it, answering what other programs send meanwhile.
       CHECK(faults::Responsive(callback, 2000));
       PostMessageW(panel, WM_CLOSE, 0, 0);
+      // Its icon's clicks count again once the control panel has ended (a
+      // click meanwhile is dropped).
+      CHECK(testsupport::WaitFor(
+          [] { return testsupport::ProcessIdsNamed(L"VocaroCPL.exe").empty(); }, 10000));
     }
     CHECK(testsupport::WaitForNoMenu());
     const bool answers = testsupport::WaitFor([&] { return faults::Responsive(callback); }, 10000);
@@ -191,7 +187,7 @@ TEST_CASE("the real control panel started by the tray from the longest path open
   traytest::TrayProcess tray(folder.Path() + L"\\VocaroTray.exe");
   REQUIRE(traytest::WaitForIcon(tray, true));
   HWND callback = tray.CallbackWindow();
-  REQUIRE(ChooseSettings(callback));
+  REQUIRE(traytest::ChooseSettings(callback));
   HWND panel = nullptr;
   REQUIRE(testsupport::WaitFor(
       [&] {

@@ -1,11 +1,13 @@
 // tests/faults/RuntimePlugCycleTest.cpp
 // Rapid plug cycles: the device is unplugged and plugged again at random
-// intervals of 100 ms to 2 s (fifty cycles in the full form) while the tray
+// intervals of a tenth of a poll period to two (fifty cycles in the full form) while the tray
 // runs, and in a second run the control panel too, started again after each
 // plug when it has closed. The tray's icon changes only as a tick of its
-// watch can have found the device, it pushes once per appearance and never
-// without one, and its handles and working set are the same afterwards; each
-// control panel closes by itself only once the device has gone.
+// watch can have found the device; every new driver gets one push, at an
+// appearance or at the arrival its plug announced (also when the tray never
+// saw the device go), never two; the tray's handles and working set are the
+// same afterwards; each control panel closes by itself only once the device
+// has gone.
 #include <doctest/doctest.h>
 #include <windows.h>
 #include <algorithm>
@@ -24,16 +26,20 @@ using faults::ProcessCounts;
 
 namespace {
 
-// A period longer than this surely holds a tick of the tray's 1000 ms watch;
-// how many such periods the icon did not follow is reported, not asserted.
-constexpr DWORD kSureTick = 1600;
+// A period longer than this (one poll period and three fifths) surely holds
+// a tick of the tray's watch; how many such periods the icon did not follow
+// is reported, not asserted.
+constexpr DWORD kSureTick = traytest::PollPeriods(8) / 5;
 // Room between a tick's open of the device and the icon's change, for a
 // loaded machine.
 constexpr DWORD kTickToIcon = 250;
 // A deadline for what must follow the last unplug and plug.
 constexpr DWORD kDeadline = 10000;
 // Settling before and after the run: more than two ticks.
-constexpr DWORD kSettle = 2500;
+constexpr DWORD kSettle = traytest::kQuietPeriod;
+// The device's absences and presences: a tenth of a poll period to two periods.
+constexpr DWORD kShortestStretch = traytest::PollPeriods(1) / 10;
+constexpr DWORD kLongestStretch = traytest::PollPeriods(2);
 // How far the resource counts may move over a run.
 constexpr long kHandleMargin = 4;
 constexpr size_t kWorkingSetMargin = 1024 * 1024;
@@ -212,7 +218,7 @@ void RunCycles(bool withPanel) {
     c.unplugBegin = GetTickCount();
     REQUIRE(standin::Unplug() == L"");
     c.unplugEnd = GetTickCount();
-    Sleep(random.Between(100, 2000));
+    Sleep(random.Between(kShortestStretch, kLongestStretch));
     c.plugBegin = GetTickCount();
     REQUIRE(standin::Plug() == L"");  // a new driver: its log holds this period alone
     c.plugEnd = GetTickCount();
@@ -221,7 +227,7 @@ void RunCycles(bool withPanel) {
       panelStarts.push_back(GetTickCount());
       CHECK(panels.back()->Start());
     }
-    Sleep(random.Between(100, 2000));
+    Sleep(random.Between(kShortestStretch, kLongestStretch));
     c.logRead = GetTickCount();
     std::vector<StandinRequest> log;
     CHECK(standin::ReadLog(log) == L"");
@@ -274,7 +280,8 @@ void RunCycles(bool withPanel) {
     if (c.plugBegin - c.unplugEnd > kSureTick && IconAt(sampler, c.plugBegin) == 1) ++f.missedTicks;
     if (presentUntil - c.plugEnd > kSureTick && IconAt(sampler, presentUntil) == 0) ++f.missedTicks;
   }
-  // Pushes: one for each appearance of the period, none without one.
+  // Pushes: one for each appearance of the period, and one for the arrival
+  // that each plug announces where the tray never saw the device go; never two.
   for (size_t i = 0; i < run.size(); ++i) {
     const Cycle &c = run[i];
     int certain = 0, late = 0;
@@ -289,13 +296,13 @@ void RunCycles(bool withPanel) {
       }
     }
     f.pushes += c.pushes;
-    // A driver loaded again after an absence shorter than a tick gets nothing:
-    // the tray never saw the device go.
+    // A driver present for more than a tick gets its push, whether the tray
+    // saw the device go or only heard of its arrival.
     const DWORD presentUntil = i + 1 < run.size() ? run[i + 1].unplugBegin : end;
     if (c.pushes == 0 && late == 0 && presentUntil - c.plugEnd > kSureTick) ++f.unpushed;
     f.badRequests += c.badPushes;
     if (late > 0) ++f.ambiguous;
-    if (c.pushes > 1 || c.pushes < certain || c.pushes > certain + late) ++f.pushMismatch;
+    if (c.pushes > 1 || c.pushes < certain) ++f.pushMismatch;
   }
   // How long after the device surely came or went the icon followed.
   for (const IconChange &change : sampler.Changes()) {
@@ -333,7 +340,7 @@ void RunCycles(bool withPanel) {
           << f.cycles << " cycles (seed " << seed << "), " << f.appearances << " appearances, "
           << f.pushes << " pushes, " << f.ambiguous << " read before its push could be counted, "
           << f.wrongIcon << " icon changes no tick can have made, " << f.missedTicks
-          << " periods over " << kSureTick << " ms the icon did not follow, " << f.pushMismatch << " pushes not one per appearance, "
+          << " periods over " << kSureTick << " ms the icon did not follow, " << f.pushMismatch << " pushes not one per appearance or arrival, "
           << f.badRequests << " stray requests, " << f.unpushed
           << " drivers present for more than a tick that got no push; slowest icon " << f.slowestShow << " ms to show, "
           << f.slowestHide << " ms to hide");
@@ -345,6 +352,7 @@ void RunCycles(bool withPanel) {
   MESSAGE("tray after:  " << faults::Describe(after));
   CHECK(f.wrongIcon == 0);
   CHECK(f.pushMismatch == 0);
+  CHECK(f.unpushed == 0);
   CHECK(f.badRequests == 0);
   CHECK(tail.pushes <= 1);
   CHECK_FALSE(sampler.SawMessageBox());

@@ -21,6 +21,7 @@
 #include "tests/support/NotificationArea.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
+#include "tests/support/TrayMenuLayout.h"
 #include "tests/tray/TrayProcess.h"
 
 using faults::HeldDevice;
@@ -255,11 +256,11 @@ TEST_CASE("the tray's menu push fails at every position; the push on the device'
       traytest::PostCallback(callback, WM_RBUTTONDOWN);
       HWND menu = testsupport::WaitForMenu();
       REQUIRE(menu != nullptr);
+      testsupport::PressKeys(
+          menu, testsupport::KeysToChoose(chooseBoost ? ID_ENABLE_BOOST : ID_ENABLE_SURROUND));
       if (chooseBoost) {
-        testsupport::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_RETURN});
         stored.boost = !stored.boost;
       } else {
-        testsupport::PressKeys(menu, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
         stored.surround = !stored.surround;
       }
       const std::vector<DriverRequest> menuPush = {
@@ -327,7 +328,7 @@ TEST_CASE("the tray's push on the device's appearance fails at every position; t
               std::vector<StandinRequest> now;
               return device.ReadLog(now) && now.size() > push.size();
             },
-            2500));
+            traytest::kQuietPeriod));
       }
       device.Close();
       CheckPushOnReturn(tray, stored, mode.code == STANDIN_FAIL_VANISH);

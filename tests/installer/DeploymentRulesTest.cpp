@@ -3,14 +3,19 @@
 // /install does with the version it finds installed.
 #include <doctest/doctest.h>
 #include <windows.h>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 #include "installer/deployment/CommandLine.h"
 #include "installer/deployment/ExitCodes.h"
 #include "installer/deployment/InstallDecision.h"
 #include "installer/deployment/InstallLog.h"
+#include "installer/deployment/RunContext.h"
 #include "installer/deployment/UninstallEntry.h"
 #include "tests/support/FileBytes.h"
+#include "ExpectedResults.h"
+#include "SystemTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -26,6 +31,27 @@ std::string Narrow(const std::wstring &text) {
   std::string bytes;
   for (wchar_t c : text) bytes += static_cast<char>(c);
   return bytes;
+}
+
+// The exit-code table of the deployment document: each row's code and the
+// result line it names (in backquotes).
+std::vector<std::pair<int, std::string>> DocumentedResults() {
+  std::wstring path = L"Z:";
+  for (const char *c = VOCARO_DOCS_DIR "/deployment.md"; *c; ++c)
+    path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+  const std::string document = testsupport::ReadFileText(path);
+  std::vector<std::pair<int, std::string>> rows;
+  size_t at = 0;
+  while ((at = document.find("\n| ", at)) != std::string::npos) {
+    at += 3;
+    const size_t end = document.find('\n', at);
+    const std::string line = document.substr(at, end - at);
+    const size_t result = line.find("| `Result: ");
+    if (line.empty() || line[0] < '0' || line[0] > '9' || result == std::string::npos) continue;
+    const size_t close = line.find('`', result + 3);
+    rows.emplace_back(std::atoi(line.c_str()), line.substr(result + 3, close - result - 3));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -63,6 +89,16 @@ TEST_CASE("the switches: case-insensitive, with / or -, /quiet only with an oper
       {{L"/"}, kError, false, L""},
       {{L"/installer"}, kError, false, L""},
       {{L"/? /bogus"}, kError, false, L""},
+      // /? beside a bad switch is the error, whichever comes first.
+      {{L"/?", L"/bogus"}, kError, false, L""},
+      {{L"/bogus", L"-?"}, kError, false, L""},
+      {{L"/?", L"/install", L"/uninstall"}, kError, false, L""},
+      // /norestart, as administrators add it by habit, with each action.
+      {{L"/norestart"}, kInteractive, false, L""},
+      {{L"/install", L"/quiet", L"/norestart"}, kInstall, true, L""},
+      {{L"-NoRestart", L"/uninstall", L"/quiet"}, kUninstall, true, L""},
+      {{L"/?", L"/norestart"}, kUsage, false, L""},
+      {{L"/norestart", L"/quiet"}, kError, true, L""},
   };
   for (const Case &c : cases) {
     std::string label;
@@ -75,6 +111,7 @@ TEST_CASE("the switches: case-insensitive, with / or -, /quiet only with an oper
     CHECK(line.error.empty() == (c.action != kError));
   }
   CHECK(ParseCommandLine({L"/bogus"}).error == L"Unknown argument: /bogus");
+  CHECK(ParseCommandLine({L"/?", L"/bogus"}).error == L"Unknown argument: /bogus");
   CHECK(ParseCommandLine({L"/quiet"}).error == L"/quiet goes with /install or /uninstall.");
 }
 
@@ -97,27 +134,46 @@ TEST_CASE("each way a run ends has its exit code") {
       {InstallerOutcome::NotInstalled, false, 1605},
       {InstallerOutcome::Unsupported, false, 1633},
       {InstallerOutcome::BadCommandLine, false, 87},
+      {InstallerOutcome::LogFailed, false, 1622},
+      {InstallerOutcome::LogFailed, true, 1622},
   };
   for (const Case &c : cases) {
     CAPTURE(c.code);
     CHECK(ExitCodeFor(c.outcome, c.restart) == c.code);
   }
-  CHECK(ResultLines(1603) == L"Result: the operation failed\r\nExit code: 1603\r\n");
-  CHECK(ResultLines(3010) == L"Result: done; Windows asks for a restart\r\nExit code: 3010\r\n");
+}
+
+TEST_CASE("every exit code's result lines, as written here and in the deployment document") {
+  for (const ExpectedResult &row : kExpectedResults) {
+    CAPTURE(row.code);
+    CHECK(ResultLines(row.code) == ExpectedResultLines(row.code));
+  }
+  CHECK(ResultLines(12345) == L"Result: unknown\r\nExit code: 12345\r\n");
+  // The document's table: the same codes, each with the line its log ends with.
+  const auto documented = DocumentedResults();
+  CHECK(documented.size() == sizeof kExpectedResults / sizeof kExpectedResults[0]);
+  for (const ExpectedResult &row : kExpectedResults) {
+    CAPTURE(row.code);
+    bool found = false;
+    for (const auto &entry : documented)
+      if (entry.first == row.code) found = entry.second == row.result;
+    CHECK(found);
+  }
 }
 
 TEST_CASE("the log: UTF-8 with a byte-order mark, texts as given, a line ended before the result") {
   testsupport::TempFolder folder(L"deploy-log");
   REQUIRE(folder.Made());
   const std::wstring path = folder.Path(L"run.log");
-  REQUIRE(testsupport::WriteFileText(path, "an older log, longer than the new one will be ........"));
+  // An older log far longer than the new one: the new one replaces it whole.
+  REQUIRE(testsupport::WriteFileText(path, std::string(4096, '.') + "\r\n"));
   {
     InstallLog log;
     REQUIRE(log.Open(path.c_str()));
-    log.Write(L"Check OS : OK.\r\n");
-    log.Write(L"\x6AA2\x67E5 : \x5B89\x88DD\r\n");  // 檢查 : 安裝
-    log.Write(L"Del : oem1.inf ...OK");
-    log.Write(L"Del : oem2.inf ...OK");
+    CHECK(log.Write(L"Check OS : OK.\r\n"));
+    CHECK(log.Write(L"\x6AA2\x67E5 : \x5B89\x88DD\r\n"));  // 檢查 : 安裝
+    CHECK(log.Write(L"Del : oem1.inf ...OK"));
+    CHECK(log.Write(L"Del : oem2.inf ...OK"));
     log.WriteResult(0);
   }
   CHECK(testsupport::ReadFileText(path) ==
@@ -126,10 +182,104 @@ TEST_CASE("the log: UTF-8 with a byte-order mark, texts as given, a line ended b
         "\xE6\xAA\xA2\xE6\x9F\xA5 : \xE5\xAE\x89\xE8\xA3\x9D\r\n"
         "Del : oem1.inf ...OKDel : oem2.inf ...OK\r\n"
         "Result: done\r\nExit code: 0\r\n");
+}
+
+TEST_CASE("the log's folder is made when missing; a log never opened writes nothing anywhere") {
+  testsupport::TempFolder folder(L"deploy-log");
+  REQUIRE(folder.Made());
+  {
+    InstallLog log;
+    REQUIRE(log.Open(folder.Path(L"a\\b c\\run.log").c_str()));
+    log.WriteResult(1605);
+  }
+  CHECK(testsupport::ReadFileText(folder.Path(L"a\\b c\\run.log")) ==
+        "\xEF\xBB\xBFResult: not installed: nothing to uninstall\r\nExit code: 1605\r\n");
+  // Under a file of that name no folder can be made: the open fails.
+  REQUIRE(testsupport::WriteFileText(folder.Path(L"file"), "x"));
+  InstallLog blocked;
+  CHECK_FALSE(blocked.Open(folder.Path(L"file\\run.log").c_str()));
+  CHECK_FALSE(blocked.IsOpen());
   InstallLog none;
-  CHECK_FALSE(none.Open(folder.Path(L"no such folder\\run.log").c_str()));
-  none.Write(L"nothing");  // a log that could not be made takes nothing
+  CHECK_FALSE(none.Write(L"nothing"));
+  none.EndLine();
   none.WriteResult(87);
+  CHECK_FALSE(none.IsOpen());
+  CHECK(FolderEntries(folder.Path()) == std::vector<std::wstring>{L"a", L"file"});
+  CHECK(testsupport::ReadFileText(folder.Path(L"file")) == "x");
+}
+
+TEST_CASE("the log's header and its failed-step line") {
+  SYSTEMTIME time = {};
+  time.wYear = 2027;
+  time.wMonth = 1;
+  time.wDay = 4;
+  time.wHour = 3;
+  time.wMinute = 7;
+  time.wSecond = 9;
+  CHECK(LogHeaderLines(L"1.0.5.305", time, L"NT AUTHORITY\\SYSTEM",
+                       L"\"C:\\x\\VocaroInstaller.exe\" /install /quiet") ==
+        L"VocaroInstaller 1.0.5.305\r\n"
+        L"Started: 2027-01-04 03:07:09\r\n"
+        L"Account: NT AUTHORITY\\SYSTEM\r\n"
+        L"Command line: \"C:\\x\\VocaroInstaller.exe\" /install /quiet\r\n");
+  struct Case {
+    bool uninstall;
+    int number;
+    const wchar_t *line;
+  };
+  const Case cases[] = {
+      {false, 1, L"Failed at step 1: writing the package files\r\n"},
+      {false, 2, L"Failed at step 2: installing the driver\r\n"},
+      {false, 3, L"Failed at step 3: writing the start entry and starting the tray\r\n"},
+      {true, 1, L"Failed at step 1: removing the devices and the driver package\r\n"},
+      {true, 2, L"Failed at step 2: stopping the programs and deleting their files\r\n"},
+      {true, 3, L"Failed at step 3: removing the start entry\r\n"},
+      {false, 0, L""},
+      {true, 4, L""},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.number);
+    CHECK(FailedStepLine(c.uninstall, c.number) == c.line);
+  }
+}
+
+TEST_CASE("who runs it and where: a window station nobody sees is quiet, the tray waits for a logon") {
+  struct Case {
+    Args arguments;
+    bool interactiveStation;
+    bool localSystem;
+    bool quiet, startTray, refused;
+  };
+  const Case cases[] = {
+      {{}, true, false, false, true, false},
+      {{L"/install"}, true, false, false, true, false},
+      {{L"/install", L"/quiet"}, true, false, true, true, false},
+      // LocalSystem on the interactive window station (XP's session 0).
+      {{L"/install", L"/quiet"}, true, true, true, false, false},
+      {{L"/install"}, true, true, false, false, false},
+      {{}, true, true, false, false, false},
+      // A window station without WSF_VISIBLE: quiet whatever was asked.
+      {{L"/install"}, false, false, true, false, false},
+      {{L"/uninstall"}, false, true, true, false, false},
+      {{L"/install", L"/quiet"}, false, true, true, false, false},
+      {{}, false, false, true, false, true},
+      {{L"/log", L"x.log"}, false, true, true, false, true},
+      {{L"/?"}, false, false, true, false, false},
+  };
+  for (const Case &c : cases) {
+    std::string label;
+    for (const std::wstring &a : c.arguments) label += "[" + Narrow(a) + "]";
+    CAPTURE(label);
+    CAPTURE(c.interactiveStation);
+    CAPTURE(c.localSystem);
+    RunContext context;
+    context.interactiveStation = c.interactiveStation;
+    context.localSystem = c.localSystem;
+    const RunMode mode = ModeFor(ParseCommandLine(c.arguments), context);
+    CHECK(mode.quiet == c.quiet);
+    CHECK(mode.startTray == c.startTray);
+    CHECK(mode.refused == c.refused);
+  }
 }
 
 TEST_CASE("the uninstall commands run the installer copy, quoted") {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include "core/FileSearch.h"
 #include "core/KernelHandle.h"
+#include "ExpectedResults.h"
 #include "InstallState.h"
 #include "InfStore.h"
 #include "InstallerRun.h"
@@ -93,7 +94,10 @@ std::wstring EntryDifferences(const UninstallEntryValues &entry, const std::wstr
   return differences;
 }
 
-bool ReadLog(const std::wstring &path, std::wstring &text) {
+namespace {
+
+// The whole log file decoded from UTF-8 after its byte-order mark.
+bool ReadWholeLog(const std::wstring &path, std::wstring &text) {
   text.clear();
   const std::string bytes = ReadFileText(path);
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") != 0) return false;
@@ -106,10 +110,39 @@ bool ReadLog(const std::wstring &path, std::wstring &text) {
   return true;
 }
 
+// Splits the header's four lines off text; false when they are not there.
+// (Which version a run writes, the release it comes from says.)
+bool SplitHeader(std::wstring &text, std::wstring &header) {
+  const std::wstring starts[] = {L"VocaroInstaller ", L"Started: ", L"Account: ",
+                                 L"Command line: "};
+  size_t at = 0;
+  for (const std::wstring &start : starts) {
+    if (text.compare(at, start.size(), start) != 0) return false;
+    at = text.find(L"\r\n", at);
+    if (at == std::wstring::npos) return false;
+    at += 2;
+  }
+  header = text.substr(0, at);
+  text.erase(0, at);
+  return true;
+}
+
+}  // namespace
+
+bool ReadLog(const std::wstring &path, std::wstring &text) {
+  std::wstring header;
+  return ReadWholeLog(path, text) && SplitHeader(text, header);
+}
+
+bool ReadLogHeader(const std::wstring &path, std::wstring &header) {
+  std::wstring text;
+  return ReadWholeLog(path, text) && SplitHeader(text, header);
+}
+
 std::wstring ExpectedLog(const std::wstring &statusLines, int exitCode) {
   std::wstring log = statusLines;
   if (!log.empty() && log.back() != L'\n') log += L"\r\n";
-  return log + ResultLines(exitCode);
+  return log + ExpectedResultLines(exitCode);
 }
 
 std::vector<std::wstring> PendingDeletions() {
@@ -178,12 +211,14 @@ std::wstring PackageLeftovers(const std::wstring &log) {
   return left;
 }
 
-WatchedRun RunWatched(const std::wstring &commandLine, DWORD ms) {
+WatchedRun RunWatched(const std::wstring &commandLine, DWORD ms, const wchar_t *desktop) {
   WatchedRun run;
   std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
   line.push_back(0);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
+  std::wstring desktopName = desktop ? desktop : L"";
+  if (desktop) startup.lpDesktop = &desktopName[0];
   PROCESS_INFORMATION info = {};
   if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &info))

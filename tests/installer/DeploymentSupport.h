@@ -20,9 +20,12 @@ UninstallEntryValues ReadUninstallEntry();
 // writes; empty when all are right.
 std::wstring EntryDifferences(const UninstallEntryValues &entry, const std::wstring &installFolder);
 
-// The log file decoded from UTF-8; false when it is missing or lacks the
-// byte-order mark.
+// The log file decoded from UTF-8, without its header; false when it is
+// missing, lacks the byte-order mark or does not start with a header of the
+// installer's version, a time, an account and a command line.
 bool ReadLog(const std::wstring &path, std::wstring &text);
+// Its header alone: the four lines, each ending in "\r\n".
+bool ReadLogHeader(const std::wstring &path, std::wstring &header);
 // The log a run writes: its status lines as given, then the result lines.
 std::wstring ExpectedLog(const std::wstring &statusLines, int exitCode);
 
@@ -42,14 +45,16 @@ std::wstring PendingLines();
 std::wstring PackageLeftovers(const std::wstring &log);
 
 // A run of a whole command line (CreateProcessW, as a deployment tool starts
-// it): its exit code, and whether any window of it became visible meanwhile.
+// it; on the desktop given, "station\\desktop", or the test's own): its exit
+// code, and whether any window of it became visible meanwhile.
 struct WatchedRun {
   bool started = false;
   bool ended = false;
   DWORD exitCode = STILL_ACTIVE;
   bool windowSeen = false;
 };
-WatchedRun RunWatched(const std::wstring &commandLine, DWORD ms = 120000);
+WatchedRun RunWatched(const std::wstring &commandLine, DWORD ms = 120000,
+                      const wchar_t *desktop = nullptr);
 // The quoted path of the shipped installer copied to folder, then arguments.
 std::wstring InstallerCommand(const std::wstring &folder, const std::wstring &arguments);
 // A program path and its arguments from a command line of the form

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "DeploymentSupport.h"
+#include "ExpectedResults.h"
 #include "EnvironmentOverride.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
@@ -89,6 +90,9 @@ TEST_CASE("/? and command-line errors: the usage in a box unless quiet, and in t
       {L"/bogus", false, L"Unknown argument: /bogus\r\n", 87},
       {L"/bogus /log C:\\vocaro-deploy-logs\\run.log", false, L"Unknown argument: /bogus\r\n", 87},
       {L"/install /quiet /bogus /log C:\\vocaro-deploy-logs\\run.log", true,
+       L"Unknown argument: /bogus\r\n", 87},
+      {L"/? /bogus", false, L"Unknown argument: /bogus\r\n", 87},
+      {L"/bogus -? /quiet /log C:\\vocaro-deploy-logs\\run.log", true,
        L"Unknown argument: /bogus\r\n", 87},
       {L"/install /log", false, L"/log needs a file name.\r\n", 87},
       {L"/quiet", true, L"/quiet goes with /install or /uninstall.\r\n", 87},
@@ -231,7 +235,7 @@ TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing s
     run.Close();
     REQUIRE(run.WaitExit());
     CHECK(run.ExitCode() == 1602);
-    CHECK(EndsWith(LogText(L"closed.log"), L"\r\n" + ResultLines(1602)));
+    CHECK(EndsWith(LogText(L"closed.log"), L"\r\n" + ExpectedResultLines(1602)));
   }
   ClearInstallation();
   // Without the Run key the last install step fails.
@@ -243,7 +247,10 @@ TEST_CASE("1602 for a shown /install closed while it works, 1603 for a failing s
     REQUIRE(run.ended);
     CHECK(run.exitCode == 1603);
     CHECK_FALSE(run.windowSeen);
-    CHECK(LogText(L"failed.log") == ExpectedLog(CheckLines(false, true) + InstallLines(), 1603));
+    CHECK(LogText(L"failed.log") ==
+          ExpectedLog(CheckLines(false, true) + InstallLines() +
+                          L"Failed at step 3: writing the start entry and starting the tray\r\n",
+                      1603));
   }
   CHECK(CreateRunKey());
 }

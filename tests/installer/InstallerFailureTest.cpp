@@ -9,6 +9,8 @@
 #include "InstallState.h"
 #include "InstallerRun.h"
 #include "WideText.h"
+#include "installer/InstallerDialog.h"
+#include "installer/files/ProgramFilesRemoval.h"
 #include "StandinClient.h"
 #include "installer/deployment/UninstallEntry.h"
 #include "tests/support/FileBytes.h"
@@ -172,9 +174,9 @@ TEST_CASE("a close while a step runs takes effect when it has returned; no later
   REQUIRE(run.ButtonText() == L"Uninstall");
   run.Click();
   REQUIRE(WaitFor([&run] { return run.Progress() == 25; }, 30000));
-  // The second step starts 500 ms later and runs for two seconds, pumping
-  // messages after each program it stops: the close lands inside it.
-  Sleep(800);
+  // The second step starts one operation period later and waits after each
+  // of the two programs it stops, pumping messages: the close lands inside it.
+  Sleep(kOperationPeriodMs + kProgramStopWaitMs / 3);
   run.Close();
   CHECK(run.WaitExit(20000));  // no message box holds it
   CHECK_FALSE(FileExists(InstallFolder()));  // the running step finished

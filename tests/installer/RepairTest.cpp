@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include "DeploymentSupport.h"
+#include "ExpectedResults.h"
 #include "InfStore.h"
 #include "InstallState.h"
 #include "InstallerRun.h"
@@ -141,7 +142,7 @@ TEST_CASE("an install whose last step failed, or closed while it works, leaves n
     REQUIRE(installer.WaitForExit(0, &code));
     CHECK(code == 1602);
   }
-  CHECK(EndsWith(LogText(L"closed.log"), ResultLines(1602)));
+  CHECK(EndsWith(LogText(L"closed.log"), ExpectedResultLines(1602)));
   CHECK_FALSE(ReadUninstallEntry().exists);
   // The files were out: what it left is removed, then installed again.
   CHECK(QuietRunDifferences(copy.Command(L"/install /quiet"), L"after-closed.log", 0,

@@ -21,6 +21,10 @@ bool WaitForNoMenu(DWORD milliseconds) {
 }
 
 void PressKeys(HWND menu, std::initializer_list<WORD> keys) {
+  PressKeys(menu, std::vector<WORD>(keys));
+}
+
+void PressKeys(HWND menu, const std::vector<WORD> &keys) {
   for (WORD key : keys) PostMessageW(menu, WM_KEYDOWN, key, 0);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <initializer_list>
+#include <vector>
 
 namespace testsupport {
 
@@ -14,5 +15,6 @@ HWND WaitForMenu(DWORD milliseconds = 5000);
 bool WaitForNoMenu(DWORD milliseconds = 5000);
 // Posts a key press (WM_KEYDOWN) to the menu for each key, in order.
 void PressKeys(HWND menu, std::initializer_list<WORD> keys);
+void PressKeys(HWND menu, const std::vector<WORD> &keys);
 
 }  // namespace testsupport

@@ -41,6 +41,9 @@ bool Process::Start(const std::wstring &program, const StartOptions &options) {
 
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
+  std::vector<wchar_t> desktop(options.desktop.begin(), options.desktop.end());
+  desktop.push_back(L'\0');
+  if (!options.desktop.empty()) startup.lpDesktop = desktop.data();
   PROCESS_INFORMATION info = {};
   const wchar_t *workingFolder =
       options.inProgramFolder && !folder.empty() ? folder.c_str() : nullptr;

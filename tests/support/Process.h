@@ -23,6 +23,8 @@ struct StartOptions {
   // or the bare path; `arguments` follow after a space when not empty.
   bool quotePath = true;
   std::wstring arguments;
+  // "station\desktop" for STARTUPINFO's lpDesktop; empty: the test's own.
+  std::wstring desktop;
 };
 
 class Process {

@@ -1,6 +1,7 @@
 // tests/support/RegistryValues.cpp
 #include "tests/support/RegistryValues.h"
 
+#include <sddl.h>
 #include <shlwapi.h>
 #include "core/RegKeyHandle.h"
 
@@ -107,6 +108,34 @@ bool ReadRegistryValues(HKEY root, const wchar_t *path,
     value.bytes.assign(data.begin(), data.begin() + size);
     ++index;
   }
+}
+
+namespace {
+
+bool SetKeyAccess(HKEY key, const wchar_t *sddl) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor,
+                                                            nullptr))
+    return false;
+  const bool set = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS;
+  LocalFree(descriptor);
+  return set;
+}
+
+}  // namespace
+
+ReadOnlyKey::ReadOnlyKey(HKEY root, const wchar_t *path) {
+  if (RegOpenKeyExW(root, path, 0, WRITE_DAC, &key_) != ERROR_SUCCESS) {
+    key_ = nullptr;
+    return;
+  }
+  applied_ = SetKeyAccess(key_, L"D:P(A;;KR;;;WD)");
+}
+
+ReadOnlyKey::~ReadOnlyKey() {
+  if (key_ == nullptr) return;
+  SetKeyAccess(key_, L"D:(A;;KA;;;WD)");
+  RegCloseKey(key_);
 }
 
 }  // namespace testsupport

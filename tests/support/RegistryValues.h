@@ -43,4 +43,20 @@ bool ReadRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWOR
 bool ReadRegistryValues(HKEY root, const wchar_t *path,
                         std::map<std::wstring, RegistryValue> &values);
 
+// While it lives, the key's access list lets everyone read it (KEY_READ) and
+// nothing more, as an administrator fixes a machine's settings; the list is
+// opened up again (KEY_ALL_ACCESS) when it goes.
+class ReadOnlyKey {
+ public:
+  ReadOnlyKey(HKEY root, const wchar_t *path);
+  ~ReadOnlyKey();
+  ReadOnlyKey(const ReadOnlyKey &) = delete;
+  ReadOnlyKey &operator=(const ReadOnlyKey &) = delete;
+  bool Applied() const { return applied_; }
+
+ private:
+  HKEY key_ = nullptr;  // opened with WRITE_DAC before the list changed
+  bool applied_ = false;
+};
+
 }  // namespace testsupport

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "resources/tray/TrayResourceIds.h"
 #include "tests/support/NotificationArea.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
+#include "tests/support/TrayMenuLayout.h"
 #include "tests/support/ProcessSnapshot.h"
 #include "tests/tray/TrayProcess.h"
 
@@ -64,10 +66,9 @@ int wmain(int argc, wchar_t **argv) {
     return WaitForMenu(10000) != nullptr ? 0 : 1;
   }
   if (command == L"settings") {
-    // "Settings" is the menu's first item.
     HWND menu = VisibleMenu();
     if (menu == nullptr) return 1;
-    PressKeys(menu, {VK_DOWN, VK_RETURN});
+    PressKeys(menu, KeysToChoose(ID_CONTROL_PANEL));
     return WaitForNoMenu() ? 0 : 1;
   }
   if (command == L"curves") {

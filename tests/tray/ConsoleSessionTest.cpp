@@ -66,3 +66,20 @@ TEST_CASE("under Wine the session functions are there and the tray is the consol
   CHECK((withoutWtsapi.registerSessionNotification == nullptr));
   CHECK((withoutWtsapi.unregisterSessionNotification == nullptr));
 }
+
+TEST_CASE("a change to the console counts once, whoever sees it first") {
+  struct Step {
+    bool atConsole;
+    bool came;
+  };
+  ConsoleFollower follower(false);
+  const Step steps[] = {{false, false}, {true, true},  {true, false}, {false, false},
+                        {false, false}, {true, true},  {true, false}};
+  int n = 0;
+  for (const Step &step : steps) {
+    CAPTURE(++n);
+    CHECK(follower.Note(step.atConsole) == step.came);
+    CHECK(follower.AtConsole() == step.atConsole);
+  }
+  CHECK_FALSE(ConsoleFollower(true).Note(true));
+}

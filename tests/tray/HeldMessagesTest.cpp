@@ -1,11 +1,12 @@
 // tests/tray/HeldMessagesTest.cpp
-// What the tray holds while the control panel runs: one callback of each
-// kind and one command of each id, each in the place of the first of its
-// kind with the content of the last; no pointer move and no timer message;
-// everything else as it came. Released, they are posted in that order.
+// What the tray holds while the control panel runs: one command of each id,
+// in the place of the first of its id with the content of the last; none of
+// the icon's callbacks and no timer message; everything else as it came.
+// Released, they are posted in that order.
 #include <doctest/doctest.h>
 #include <vector>
 #include "tests/support/MessagePump.h"
+#include "resources/tray/TrayResourceIds.h"
 #include "tray/HeldMessages.h"
 #include "tray/TrayIconWindow.h"
 
@@ -36,20 +37,20 @@ struct Case {
 
 }  // namespace
 
-TEST_CASE("held callbacks and commands are one of each kind, in the order they came") {
+TEST_CASE("held commands are one of each id, in the order they came; the icon's callbacks are dropped") {
   const Case cases[] = {
       {"pointer moves are dropped", {Callback(WM_MOUSEMOVE), Callback(WM_MOUSEMOVE)}, {}},
-      {"three right clicks among moves: one press, one release",
+      {"clicks on the icon are dropped",
        {Callback(WM_MOUSEMOVE), Callback(WM_RBUTTONDOWN), Callback(WM_RBUTTONUP),
-        Callback(WM_MOUSEMOVE), Callback(WM_RBUTTONDOWN), Callback(WM_RBUTTONUP),
-        Callback(WM_RBUTTONDOWN), Callback(WM_RBUTTONUP)},
-       {Callback(WM_RBUTTONDOWN), Callback(WM_RBUTTONUP)}},
+        Callback(WM_LBUTTONDOWN), Callback(WM_LBUTTONDBLCLK)},
+       {}},
       {"a command of one id twice: once, in the first one's place, as the last came",
-       {Command(32771), Callback(WM_RBUTTONDOWN), Command(32771, 7)},
-       {Command(32771, 7), Callback(WM_RBUTTONDOWN)}},
-      {"commands of different ids and callbacks of different kinds keep their order",
-       {Command(32772), Command(32773), Callback(WM_LBUTTONDOWN), Callback(WM_RBUTTONDOWN)},
-       {Command(32772), Command(32773), Callback(WM_LBUTTONDOWN), Callback(WM_RBUTTONDOWN)}},
+       {Command(ID_CONTROL_PANEL), Command(ID_ENABLE_BOOST), Command(ID_CONTROL_PANEL, 7)},
+       {Command(ID_CONTROL_PANEL, 7), Command(ID_ENABLE_BOOST)}},
+      {"commands of different ids keep their order, with clicks among them dropped",
+       {Command(ID_ENABLE_BOOST), Callback(WM_RBUTTONDOWN), Command(ID_ENABLE_SURROUND),
+        Callback(WM_LBUTTONDOWN)},
+       {Command(ID_ENABLE_BOOST), Command(ID_ENABLE_SURROUND)}},
       {"timer messages are dropped, anything else is kept as it came",
        {Other(kDialog, WM_TIMER, 2051), Other(kDialog, WM_USER + 5), Other(kDialog, WM_USER + 5),
         Other(kIcon, WM_NULL)},
@@ -69,7 +70,7 @@ namespace {
 std::vector<MSG> g_handled;
 
 LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_TRAY_NOTIFY || message == WM_COMMAND) {
+  if (message == WM_NULL || message == WM_COMMAND) {
     g_handled.push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
     return 0;
   }
@@ -93,9 +94,9 @@ TEST_CASE("released, what is held is posted to its windows in order, and nothing
   g_handled.clear();
 
   HeldMessages held;
-  const std::vector<MSG> came = {MSG{dialog, WM_COMMAND, 32771, 0, 0, {0, 0}},
-                                 MSG{icon, WM_TRAY_NOTIFY, 1, WM_RBUTTONDOWN, 0, {0, 0}},
-                                 MSG{dialog, WM_COMMAND, 32772, 0, 0, {0, 0}}};
+  const std::vector<MSG> came = {MSG{dialog, WM_COMMAND, ID_CONTROL_PANEL, 0, 0, {0, 0}},
+                                 MSG{icon, WM_NULL, 0, 0, 0, {0, 0}},
+                                 MSG{dialog, WM_COMMAND, ID_ENABLE_BOOST, 0, 0, {0, 0}}};
   for (const MSG &message : came) held.Hold(message);
   held.Release();
   CHECK(held.Held().empty());

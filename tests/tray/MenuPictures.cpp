@@ -1,13 +1,59 @@
 // tests/tray/MenuPictures.cpp
 #include "MenuPictures.h"
 
+#include <algorithm>
+#include "ExpectedLabels.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
 #include "tests/support/ScreenCapture.h"
 
 namespace traytest {
 
+using testsupport::ExpectedMenuItem;
+using testsupport::MenuItemSeen;
+
 namespace {
+
+std::wstring TextOf(const ExpectedMenuItem &item, MenuTexts texts) {
+  if (item.Separator()) return L"";
+  if (texts == MenuTexts::kResource || item.label == testsupport::kNoLabel) return item.resourceText;
+  const ExpectedLabel &label = kExpectedLabels[item.label];
+  switch (texts) {
+    case MenuTexts::kTraditional: return label.traditional;
+    case MenuTexts::kSimplified: return label.simplified;
+    default: return label.english;
+  }
+}
+
+std::vector<MenuItemSeen> ItemsOf(const std::vector<ExpectedMenuItem> &items, MenuTexts texts) {
+  std::vector<MenuItemSeen> seen;
+  for (const ExpectedMenuItem &item : items) {
+    MenuItemSeen one;
+    one.id = item.submenu.empty() ? item.id : 0;
+    one.text = TextOf(item, texts);
+    one.separator = item.Separator();
+    one.submenu = ItemsOf(item.submenu, texts);
+    seen.push_back(one);
+  }
+  return seen;
+}
+
+// Appends the items to `popup` as the resource and the labels make them.
+void AppendItems(HMENU popup, const std::vector<MenuItemSeen> &items,
+                 const std::vector<UINT> &checked) {
+  for (const MenuItemSeen &item : items) {
+    if (item.separator) {
+      AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+    } else if (!item.submenu.empty()) {
+      HMENU submenu = CreatePopupMenu();
+      AppendItems(submenu, item.submenu, checked);
+      AppendMenuW(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), item.text.c_str());
+    } else {
+      const bool check = std::find(checked.begin(), checked.end(), item.id) != checked.end();
+      AppendMenuW(popup, MF_STRING | (check ? MF_CHECKED : 0), item.id, item.text.c_str());
+    }
+  }
+}
 
 std::vector<uint32_t> ScreenPixels(const RECT &rect) {
   testsupport::ScreenCapture capture;
@@ -50,8 +96,11 @@ void CALLBACK CaptureTick(HWND, UINT, UINT_PTR id, DWORD) {
 
 }  // namespace
 
-MenuPicture ReferenceMenu(int x, int y, const wchar_t *settings, const wchar_t *boost,
-                          bool boostChecked, const wchar_t *surround, bool surroundChecked) {
+std::vector<MenuItemSeen> ExpectedItems(MenuTexts texts) {
+  return ItemsOf(testsupport::ExpectedTrayMenu(), texts);
+}
+
+MenuPicture ReferenceMenu(int x, int y, MenuTexts texts, const std::vector<UINT> &checked) {
   static ATOM registered = 0;
   if (registered == 0) {
     WNDCLASSW windowClass = {};
@@ -63,13 +112,7 @@ MenuPicture ReferenceMenu(int x, int y, const wchar_t *settings, const wchar_t *
   HWND owner = CreateWindowExW(0, L"TrayTestMenuOwner", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
                                nullptr, GetModuleHandleW(nullptr), nullptr);
   HMENU popup = CreatePopupMenu();
-  AppendMenuW(popup, MF_STRING, 32771, settings);
-  AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(popup, MF_STRING | (boostChecked ? MF_CHECKED : 0), 32772, boost);
-  AppendMenuW(popup, MF_STRING | (surroundChecked ? MF_CHECKED : 0), 32773, surround);
-  HMENU curves = CreatePopupMenu();
-  AppendMenuW(curves, MF_STRING, 32774, L"POP");
-  AppendMenuW(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(curves), L"Equalizer");
+  AppendItems(popup, ExpectedItems(texts), checked);
   ReferenceCapture capture;
   g_capture = &capture;
   SetTimer(nullptr, 0, 50, CaptureTick);

@@ -128,7 +128,7 @@ TEST_CASE("a busy notification area is offered the icon now and then; the tray k
   CHECK(PumpUntil([&] { return busy.TakenAdds() == 1; }, 1000));
   MESSAGE("icon taken " << GetTickCount() - ready << " ms after TaskbarCreated");
   // Over more than two ticks: still the one push of the appearance, one icon.
-  CHECK_FALSE(PumpUntil([] { return ReadRequests().size() > 2; }, 2500));
+  CHECK_FALSE(PumpUntil([] { return ReadRequests().size() > 2; }, kQuietPeriod));
   log = ReadRequests();
   CAPTURE(Printable(DescribeRequests(log)));
   CHECK(log == std::vector<DriverRequest>{SetEffects(0x0), Activate()});

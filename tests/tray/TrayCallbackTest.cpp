@@ -10,22 +10,20 @@
 #include "MenuPictures.h"
 #include "StandinClient.h"
 #include "TrayProcess.h"
-#include "resources/tray/TrayResourceIds.h"
 #include "tests/support/DriverRequests.h"
 #include "tests/support/NotificationArea.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
 #include "tests/support/PrintableText.h"
+#include "tests/support/TrayMenuLayout.h"
 #include "tests/support/UserStore.h"
+#include "resources/tray/TrayResourceIds.h"
 
 using namespace testsupport;
 using namespace traytest;
 
 namespace {
 
-const WORD kChooseSettings[] = {VK_DOWN, VK_RETURN};
-const WORD kChooseBoost[] = {VK_DOWN, VK_DOWN, VK_RETURN};
-const WORD kChooseSurround[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN};
 
 void StoreSwitches(const wchar_t *enable, const wchar_t *surround) {
   DeleteStore();
@@ -40,16 +38,12 @@ HWND OpenMenuAt(HWND callback, int x, int y) {
   return WaitForMenu();
 }
 
-// Waits for the icon of the started tray and its first push; its callback window.
-HWND IconShownAndPushed(TrayProcess &tray) {
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
-  return tray.CallbackWindow();
-}
-
-template <size_t N>
-void Choose(HWND menu, const WORD (&keys)[N]) {
-  for (WORD key : keys) PostMessageW(menu, WM_KEYDOWN, key, 0);
+// The check marks of the two switches as the menu shows them.
+std::vector<UINT> Checked(bool boost, bool surround) {
+  std::vector<UINT> checked;
+  if (boost) checked.push_back(ID_ENABLE_BOOST);
+  if (surround) checked.push_back(ID_ENABLE_SURROUND);
+  return checked;
 }
 
 }  // namespace
@@ -98,8 +92,8 @@ TEST_CASE("only the right-button press opens the menu, at the cursor, with the s
       CAPTURE(c.x);
       // Changed in the store while the tray runs: the menu reads it when it opens.
       StoreSwitches(c.enable, c.surround);
-      MenuPicture expected = ReferenceMenu(c.x, c.y, L"Settings", L"Boost Volume", c.boostChecked,
-                                           L"Virtual 3D", c.surroundChecked);
+      MenuPicture expected = ReferenceMenu(c.x, c.y, MenuTexts::kEnglish,
+                                           Checked(c.boostChecked, c.surroundChecked));
       REQUIRE_FALSE(expected.pixels.empty());
       HWND menu = OpenMenuAt(callback, c.x, c.y);
       REQUIRE(menu != nullptr);
@@ -116,10 +110,10 @@ TEST_CASE("only the right-button press opens the menu, at the cursor, with the s
 }
 
 TEST_CASE("the pictures of the menu tell the check marks apart") {
-  MenuPicture unchecked = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", false, L"Virtual 3D", false);
-  MenuPicture boost = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", true, L"Virtual 3D", false);
-  MenuPicture surround = ReferenceMenu(300, 200, L"Settings", L"Boost Volume", false, L"Virtual 3D", true);
-  MenuPicture resourceTexts = ReferenceMenu(300, 200, L"Control Panel", L"Enable Boost", false, L"Enable Surround", false);
+  MenuPicture unchecked = ReferenceMenu(300, 200, MenuTexts::kEnglish, Checked(false, false));
+  MenuPicture boost = ReferenceMenu(300, 200, MenuTexts::kEnglish, Checked(true, false));
+  MenuPicture surround = ReferenceMenu(300, 200, MenuTexts::kEnglish, Checked(false, true));
+  MenuPicture resourceTexts = ReferenceMenu(300, 200, MenuTexts::kResource, Checked(false, false));
   REQUIRE_FALSE(unchecked.pixels.empty());
   CHECK(unchecked.pixels != boost.pixels);
   CHECK(unchecked.pixels != surround.pixels);
@@ -131,7 +125,9 @@ TEST_CASE("Boost Volume and Virtual 3D store the switched state and send three r
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray;
-  HWND callback = IconShownAndPushed(tray);
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  HWND callback = tray.CallbackWindow();
 
   struct Case {
     const wchar_t *enable;
@@ -158,9 +154,9 @@ TEST_CASE("Boost Volume and Virtual 3D store the switched state and send three r
     HWND menu = OpenMenuAt(callback, 400, 300);
     REQUIRE(menu != nullptr);
     if (c.chooseBoost) {
-      Choose(menu, kChooseBoost);
+      PressKeys(menu, KeysToChoose(ID_ENABLE_BOOST));
     } else {
-      Choose(menu, kChooseSurround);
+      PressKeys(menu, KeysToChoose(ID_ENABLE_SURROUND));
     }
     std::vector<DriverRequest> log = WaitForPush();
     CAPTURE(Printable(DescribeRequests(log)));
@@ -177,13 +173,15 @@ TEST_CASE("with the device absent, Boost is stored and sent with the next push")
   DeleteStore();
   StoreText(L"Enable", L"0");
   TrayProcess tray;
-  HWND callback = IconShownAndPushed(tray);
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  HWND callback = tray.CallbackWindow();
 
   REQUIRE(standin::Unplug() == L"");
   REQUIRE(WaitForIcon(tray, false));
   HWND menu = OpenMenuAt(callback, 400, 300);
   REQUIRE(menu != nullptr);
-  Choose(menu, kChooseBoost);
+  PressKeys(menu, KeysToChoose(ID_ENABLE_BOOST));
   CHECK(WaitFor([] { return StoredTextOr(L"Enable") == L"1"; }, 5000));
   CHECK(WaitForNoMenu());
   CHECK(tray.Running());
@@ -201,7 +199,9 @@ TEST_CASE("a curve from the Equalizer submenu is stored with Boost Volume on and
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray;
-  HWND callback = IconShownAndPushed(tray);
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  HWND callback = tray.CallbackWindow();
   const std::vector<int> rock = {7, 6, 5, 4, 3, 3, 4, 5, 6, 7};
   const std::vector<int> own = {4, 4, 4, 8, 4, 4, 4, 4, 4, 10};
 
@@ -218,10 +218,7 @@ TEST_CASE("a curve from the Equalizer submenu is stored with Boost Volume on and
     REQUIRE(standin::ClearLog() == L"");
     HWND menu = OpenMenuAt(callback, 400, 300);
     REQUIRE(menu != nullptr);
-    OpenCurves(menu);
-    // The submenu opens on its first curve; its curves' ids are consecutive.
-    for (UINT id = ID_CURVE_POP; id < curve; ++id) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
-    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    PressKeys(menu, KeysToChoose(curve));
     std::vector<DriverRequest> log = WaitForPush();
     CAPTURE(Printable(DescribeRequests(log)));
     CHECK(log == requests);

@@ -1,6 +1,6 @@
 // tests/tray/TrayDeviceWatchTest.cpp
 // The device watch of the real VocaroTray: unplugging takes the icon away
-// within about a second; plugging in again brings it back and pushes the
+// within about a poll period; plugging in again brings it back and pushes the
 // stored settings again, every time, read afresh; settings changed while the
 // device stays present are not pushed; between ticks the device is not held.
 #include <doctest/doctest.h>
@@ -17,9 +17,6 @@ using namespace testsupport;
 using namespace traytest;
 
 namespace {
-
-// More than two ticks of the watch: time enough for a push that must not come.
-constexpr DWORD kQuietPeriod = 2500;
 
 bool NothingSentFor(DWORD milliseconds) {
   return !WaitFor([] { return !ReadRequests().empty(); }, milliseconds);

@@ -21,16 +21,15 @@ TEST_CASE("a second start ends at once and leaves the first tray and its icon al
   WaitForPush();
   // The first tray's push is over once its record has stayed the same for
   // more than one tick of its device watch.
-  size_t seen = ReadRequests().size();
+  size_t seen = static_cast<size_t>(-1);  // the first look only notes the count
   WaitFor(
       [&] {
-        Sleep(1200);
         const size_t now = ReadRequests().size();
         const bool quiet = now == seen;
         seen = now;
         return quiet;
       },
-      10000);
+      PollPeriods(10), HalfPollPeriods(3));
   REQUIRE(standin::ClearLog() == L"");
 
   TrayProcess second(kTrayProgram, false);

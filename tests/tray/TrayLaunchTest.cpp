@@ -2,9 +2,10 @@
 // "Settings" starts VocaroCPL.exe from the tray's own folder and the tray
 // handles nothing of its own until it ends: no tick, no callback, no menu, no
 // command. It answers what other programs send meanwhile (or they would
-// hang); callbacks and commands that came meanwhile, posted or sent, are
-// handled afterwards; a device that went and came back meanwhile is not
-// pushed. A missing VocaroCPL.exe does nothing visible.
+// hang); commands that came meanwhile, posted or sent, are handled
+// afterwards in the order they came, the icon's clicks are dropped; a device
+// that went and came back meanwhile without an arrival is not pushed. A
+// missing VocaroCPL.exe does nothing visible.
 #include <doctest/doctest.h>
 #include <shlwapi.h>
 #include <string>
@@ -82,15 +83,19 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
   SetCursorPos(300, 250);
   PostCallback(callback, WM_RBUTTONDOWN);
   SetCursorPos(500, 420);
-  // The device goes and comes back while the control panel runs.
+  // The device goes and comes back while the control panel runs, with no
+  // arrival announced.
   REQUIRE(standin::Unplug() == L"");
-  REQUIRE(standin::Plug() == L"");
+  REQUIRE(standin::Plug(standin::Arrival::kSilent) == L"");
   CHECK(VisibleMenu() == nullptr);
   CHECK(IconShown(callback));  // the tray did not see the device go
 
   PostMessageW(panel, WM_CLOSE, 0, 0);
   CHECK(WaitFor([&] { return Responsive(callback); }, 10000));
-  // The press that came meanwhile is handled now, at the cursor of now.
+  // The press that came meanwhile is dropped: no menu opens afterwards.
+  CHECK_FALSE(WaitFor([] { return VisibleMenu() != nullptr; }, kQuietPeriod));
+  // A press now opens the menu at the cursor of now.
+  PostCallback(callback, WM_RBUTTONDOWN);
   HWND menu = WaitForMenu();
   REQUIRE(menu != nullptr);
   RECT rect;
@@ -101,7 +106,7 @@ TEST_CASE("Settings runs VocaroCPL.exe from the tray's folder and the tray waits
   CHECK(WaitForNoMenu());
 
   // The tray never saw the device absent: nothing is pushed.
-  CHECK_FALSE(WaitFor([] { return !ReadRequests().empty(); }, 2500));
+  CHECK_FALSE(WaitFor([] { return !ReadRequests().empty(); }, kQuietPeriod));
   CHECK(IconShown(callback));
 }
 
@@ -122,25 +127,26 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
   answer = 0;
   CHECK(SendMessageTimeoutW(dialog, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 2000, &answer) != 0);
   CHECK(answer != 0);  // the tray does not hold up a logoff
-  // Commands and callbacks, sent or posted, come back at once and take no effect yet.
-  CHECK(SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_BOOST, 0), 0, SMTO_NORMAL,
+  // Commands, posted or sent, take no effect yet: a posted one, and a poll
+  // period later a sent one, which comes back at once.
+  const auto storedOrSent = [] {
+    std::wstring text;
+    return StoredText(L"Enable", text) || StoredText(L"Surround", text) || !ReadRequests().empty();
+  };
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_BOOST, 0), 0);
+  CHECK_FALSE(WaitFor(storedOrSent, PollPeriods(1)));
+  CHECK(SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_SURROUND, 0), 0, SMTO_NORMAL,
                             2000, &answer) != 0);
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_SURROUND, 0), 0);
+  // The icon's right-button press, sent meanwhile, comes back at once and is dropped.
   SetCursorPos(350, 280);
   CHECK(SendMessageTimeoutW(callback, WM_USER + 1, 1, WM_RBUTTONDOWN, SMTO_NORMAL, 2000,
                             &answer) != 0);
-  CHECK_FALSE(WaitFor(
-      [] {
-        std::wstring text;
-        return StoredText(L"Enable", text) || StoredText(L"Surround", text) ||
-               !ReadRequests().empty();
-      },
-      1500));
+  CHECK_FALSE(WaitFor(storedOrSent, HalfPollPeriods(3)));
   CHECK(VisibleMenu() == nullptr);
   CHECK(FindStandinPanel() != nullptr);
 
   PostMessageW(panel, WM_CLOSE, 0, 0);
-  // Then, in the order they came: Boost, Virtual 3D, the menu.
+  // Then, in the order they came: Boost, then Virtual 3D; no menu.
   CHECK(WaitFor(
       [] { return StoredTextOr(L"Enable") == L"1" && StoredTextOr(L"Surround") == L"1"; },
       10000));
@@ -149,9 +155,7 @@ TEST_CASE("while the control panel runs, the tray answers senders and takes comm
   CAPTURE(Printable(DescribeRequests(log)));
   CHECK(log == std::vector<DriverRequest>{SetSurroundLevel(4.5), SetEffects(0x4), Activate(),
                                     SetSurroundLevel(4.5), SetEffects(0xC), Activate()});
-  HWND menu = WaitForMenu();
-  REQUIRE(menu != nullptr);
-  PressKeys(menu, {VK_ESCAPE});
+  CHECK_FALSE(WaitFor([] { return VisibleMenu() != nullptr; }, kQuietPeriod));
   CHECK(WaitForNoMenu());
   CHECK(tray.Running());
 }
@@ -187,8 +191,8 @@ TEST_CASE("what other programs send while the control panel runs is held once of
   CHECK(VisibleMenu() == nullptr);
 
   // Then what comes: control panels started again, menus opened, until
-  // nothing more comes for 2 s. Right after the first menu closes, a posted
-  // command (Boost Volume) shows how soon the queue is empty.
+  // nothing more comes for 2 s. Once the control panel started again has
+  // closed, a posted command (Boost Volume) shows how soon the queue is empty.
   SetCursorPos(400, 300);
   PostMessageW(panel, WM_CLOSE, 0, 0);
   int panels = 0;
@@ -199,8 +203,8 @@ TEST_CASE("what other programs send while the control panel runs is held once of
     if (posted != 0 && handled == 0 && StoredTextOr(L"Enable") == L"1") handled = GetTickCount();
     return handled != 0;
   };
-  // At most 20 of them: a tray that handles each held message would open
-  // three menus and start two control panels.
+  // At most 20 of them: a tray that handled each held message would start
+  // two control panels, and one that held the clicks would open menus.
   for (int round = 0; round < 20; ++round) {
     HWND menu = nullptr;
     HWND next = nullptr;
@@ -217,25 +221,26 @@ TEST_CASE("what other programs send while the control panel runs is held once of
       ++panels;
       panel = next;
       PostMessageW(panel, WM_CLOSE, 0, 0);
+      if (posted == 0) {
+        WaitFor([&] { return FindStandinPanel() == nullptr && Responsive(callback, 50); }, 10000);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_BOOST, 0), 0);
+        posted = GetTickCount();
+        WaitFor(boostStored, 100, 0);
+      }
       continue;
     }
     ++menus;
     PressKeys(menu, {VK_ESCAPE});
     CHECK(WaitForNoMenu());
-    if (posted == 0) {
-      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_ENABLE_BOOST, 0), 0);
-      posted = GetTickCount();
-      WaitFor(boostStored, 100, 0);
-    }
   }
   WaitFor(boostStored, 10000);
   const unsigned took = (handled != 0 ? handled : GetTickCount()) - posted;
   const std::string outcome = handled != 0 ? "handled" : "not handled in";
   MESSAGE("after the control panel: " << panels << " more control panels, " << menus
-                                      << " menus; the command posted after the first menu "
+                                      << " menus; the command posted after the next panel "
                                       << outcome << " " << took << " ms later");
   CHECK(panels == 1);
-  CHECK(menus == 1);
+  CHECK(menus == 0);
   CHECK(posted != 0);
   CHECK(handled != 0);
   CHECK(handled - posted <= 100);

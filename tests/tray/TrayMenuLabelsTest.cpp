@@ -1,47 +1,22 @@
 // tests/tray/TrayMenuLabelsTest.cpp
-// The menu's texts, the Equalizer submenu's included, follow the system's
-// default language, never the resource's placeholders. Run in an English and a Traditional Chinese prefix.
+// The menu's texts follow the system's default language, never the
+// resource's placeholders. Run in an English and a Traditional Chinese prefix.
 #include <doctest/doctest.h>
 #include <string>
-#include "resources/tray/TrayResourceIds.h"
+#include "MenuItemChecks.h"
 #include "tests/support/PrefixLanguage.h"
 #include "tray/TrayMenu.h"
-
-namespace {
-std::wstring Text(HMENU menu, UINT id) {
-  wchar_t text[128] = {};
-  GetMenuStringW(menu, id, text, 128, MF_BYCOMMAND);
-  return text;
-}
-// The text of the pop-up item that holds the curves.
-std::wstring EqualizerText(HMENU menu) {
-  wchar_t text[128] = {};
-  GetMenuStringW(GetSubMenu(menu, 0), kCurveMenuPosition, text, 128, MF_BYPOSITION);
-  return text;
-}
-}  // namespace
 
 TEST_CASE("the menu shows the labels of the system's language") {
   const testsupport::PrefixLanguage &language = testsupport::kPrefixLanguage;
   REQUIRE(GetSystemDefaultLangID() == language.systemLanguage);
-  const bool traditional = language.picked == UiLanguage::TraditionalChinese;
+  const traytest::MenuTexts texts =
+      language.picked == UiLanguage::TraditionalChinese  ? traytest::MenuTexts::kTraditional
+      : language.picked == UiLanguage::SimplifiedChinese ? traytest::MenuTexts::kSimplified
+                                                         : traytest::MenuTexts::kEnglish;
   MESSAGE("system language " << GetSystemDefaultLangID());
   TrayMenu tray;
   HMENU menu = tray.LoadedMenu().Handle();
   REQUIRE(menu != nullptr);
-  if (traditional) {
-    CHECK(Text(menu, ID_CONTROL_PANEL) == L"\u8a2d\u5b9a");
-    CHECK(Text(menu, ID_ENABLE_BOOST) == L"\u97f3\u91cf\u52a0\u5f37");
-    CHECK(Text(menu, ID_ENABLE_SURROUND) == L"\u865b\u64ec 3D");
-    CHECK(EqualizerText(menu) == L"\u7b49\u5316\u5668");
-    CHECK(Text(menu, ID_CURVE_ROCK) == L"\u6416\u6efe");
-    CHECK(Text(menu, ID_CURVE_CUSTOM) == L"\u81ea\u8a02");
-  } else {
-    CHECK(Text(menu, ID_CONTROL_PANEL) == L"Settings");
-    CHECK(Text(menu, ID_ENABLE_BOOST) == L"Boost Volume");
-    CHECK(Text(menu, ID_ENABLE_SURROUND) == L"Virtual 3D");
-    CHECK(EqualizerText(menu) == L"Equalizer");
-    CHECK(Text(menu, ID_CURVE_ROCK) == L"Rock");
-    CHECK(Text(menu, ID_CURVE_CUSTOM) == L"Custom");
-  }
+  traytest::CheckMenuItems(GetSubMenu(menu, 0), texts);
 }

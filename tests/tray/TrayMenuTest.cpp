@@ -5,6 +5,8 @@
 // registry calls of an opening and of a switch.
 #include <doctest/doctest.h>
 #include <string>
+#include <vector>
+#include "MenuItemChecks.h"
 #include "StandinClient.h"
 #include "tests/support/DriverRequests.h"
 #include "tests/support/NotificationArea.h"
@@ -43,22 +45,11 @@ TEST_CASE("the constructor adds icon 1 with its tip, not shown, and puts the lab
 
   HMENU menu = tray.LoadedMenu().Handle();
   REQUIRE(menu != nullptr);
-  CHECK(ItemText(menu, 0, MF_BYPOSITION) == L"Vocaro");
+  CHECK(ItemText(menu, 0, MF_BYPOSITION) == kTrayMenuTitle);
   HMENU popup = GetSubMenu(menu, 0);
   REQUIRE(popup != nullptr);
-  REQUIRE(GetMenuItemCount(popup) == 5);
-  struct Item {
-    UINT id;
-    const wchar_t *text;
-  };
-  const Item items[] = {{32771, L"Settings"}, {0, L""}, {32772, L"Boost Volume"}, {32773, L"Virtual 3D"},
-                        {UINT(-1), L"Equalizer"}};  // the curves' submenu
-  for (int position = 0; position < 5; ++position) {
-    CAPTURE(position);
-    CHECK(GetMenuItemID(popup, position) == items[position].id);
-    CHECK(ItemText(popup, position, MF_BYPOSITION) == items[position].text);
-  }
-  CHECK((GetMenuState(popup, 1, MF_BYPOSITION) & MF_SEPARATOR) != 0);
+  // The resource's layout with the English labels.
+  traytest::CheckMenuItems(popup, traytest::MenuTexts::kEnglish);
   CHECK(tray.BoostOn() == 0);
   CHECK(tray.SurroundOn() == 0);
 }

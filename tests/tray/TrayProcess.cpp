@@ -2,11 +2,14 @@
 #include "TrayProcess.h"
 
 #include <vector>
+#include "StandinClient.h"
 #include "tests/support/NotificationArea.h"
 #include "tests/support/Poll.h"
 #include "tests/support/PopupMenus.h"
 #include "tests/support/ProcessSnapshot.h"
-#include "tray/TrayCurves.h"
+#include "tests/support/TrayMenuLayout.h"
+#include "tests/support/UserStore.h"
+#include "resources/tray/TrayResourceIds.h"
 
 namespace traytest {
 
@@ -34,11 +37,13 @@ TrayWindows FindTrayWindows(DWORD processId) {
 
 int EndRunningTrays() { return testsupport::EndProcessesNamed(kTrayProgram, L"#32770"); }
 
-TrayProcess::TrayProcess(const std::wstring &program, bool endRunning) {
+TrayProcess::TrayProcess(const std::wstring &program, bool endRunning,
+                         const std::wstring &desktop) {
   if (endRunning) EndRunningTrays();
   testsupport::StartOptions options;
   options.inProgramFolder = false;
   options.quotePath = false;
+  options.desktop = desktop;
   process_.Start(program, options);
 }
 
@@ -80,6 +85,28 @@ bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds) {
                               milliseconds);
 }
 
+std::wstring PlugWithStore(const std::vector<StoredValue> &values) {
+  std::wstring error = standin::Plug();
+  if (!error.empty()) return error;
+  if (!testsupport::DeleteStore()) return L"the store cannot be deleted";
+  for (const StoredValue &value : values) {
+    if (!testsupport::StoreText(value.first, value.second)) return L"a value cannot be stored";
+  }
+  return standin::ClearLog();
+}
+
+bool WaitForWatchTick(DWORD milliseconds) {
+  // Each look opens the device once itself.
+  const auto openings = [] {
+    StandinSettings settings;
+    return standin::ReadSettings(settings) == L"" ? settings.openings : 0u;
+  };
+  const unsigned before = openings();
+  unsigned looks = 0;
+  return before != 0 &&
+         testsupport::WaitFor([&] { return openings() > before + ++looks; }, milliseconds, 5);
+}
+
 void PostCallback(HWND callback, UINT mouseMessage) {
   PostMessageW(callback, WM_USER + 1, 1, mouseMessage);
 }
@@ -89,15 +116,15 @@ bool ChooseSettings(HWND callback) {
   PostCallback(callback, WM_RBUTTONDOWN);
   HWND menu = testsupport::WaitForMenu();
   if (menu == nullptr) return false;
-  testsupport::PressKeys(menu, {VK_DOWN, VK_RETURN});
+  testsupport::PressKeys(menu, testsupport::KeysToChoose(ID_CONTROL_PANEL));
   return true;
 }
 
 void OpenCurves(HWND menu) {
-  // Down goes to the first item and past the one separator before the
-  // submenu: one press for each item up to the submenu's.
-  for (UINT i = 0; i < kCurveMenuPosition; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
-  PostMessageW(menu, WM_KEYDOWN, VK_RIGHT, 0);
+  // The keys that choose the submenu's first curve, without the Enter.
+  std::vector<WORD> keys = testsupport::KeysToChoose(ID_CURVE_POP);
+  if (!keys.empty()) keys.pop_back();
+  testsupport::PressKeys(menu, keys);
 }
 
 bool Responsive(HWND window, UINT milliseconds) {

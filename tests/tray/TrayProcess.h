@@ -5,9 +5,27 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <utility>
+#include <vector>
 #include "tests/support/Process.h"
+#include "tray/IconOfferSchedule.h"
+#include "tray/TrayHostDialog.h"
 
 namespace traytest {
+
+// The tests' waits, in the watch's own period (tray/TrayHostDialog.h).
+constexpr DWORD HalfPollPeriods(unsigned halves) { return kDevicePollPeriod * halves / 2; }
+constexpr DWORD PollPeriods(unsigned periods) { return kDevicePollPeriod * periods; }
+// Two and a half poll periods: more than two ticks of the watch, time enough
+// for a push or an icon change that must not come.
+constexpr DWORD kQuietPeriod = HalfPollPeriods(5);
+// The ticks from an appearance of the device with a refused icon to its
+// `offers`-th offer after the first (kIconOfferGaps summed).
+constexpr unsigned TicksToOffer(int offers) {
+  unsigned ticks = 0;
+  for (int i = 0; i < offers; ++i) ticks += kIconOfferGaps[i < kIconOfferGapCount ? i : kIconOfferGapCount - 1];
+  return ticks;
+}
 
 extern const wchar_t kTrayProgram[];  // "VocaroTray.exe"
 
@@ -27,7 +45,9 @@ int EndRunningTrays();
 // working folder and its bare path as the command line.
 class TrayProcess {
  public:
-  explicit TrayProcess(const std::wstring &program = kTrayProgram, bool endRunning = true);
+  // `desktop`: "station\desktop" to start it on, empty for the test's own.
+  explicit TrayProcess(const std::wstring &program = kTrayProgram, bool endRunning = true,
+                       const std::wstring &desktop = std::wstring());
   ~TrayProcess();  // ends the tray: Esc for an open menu, WM_CLOSE, at last TerminateProcess
   TrayProcess(const TrayProcess &) = delete;
   TrayProcess &operator=(const TrayProcess &) = delete;
@@ -54,8 +74,20 @@ class TrayProcess {
 };
 
 // Waits for the icon of a started tray: its callback window exists and the
-// shell has icon 1, or (for `shown` false) no longer has it.
-bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds = 5000);
+// shell has icon 1, or (for `shown` false) no longer has it; by default for
+// five poll periods, time for a loaded machine.
+bool WaitForIcon(TrayProcess &tray, bool shown, DWORD milliseconds = PollPeriods(5));
+
+// A stored value: its name and its text.
+using StoredValue = std::pair<const wchar_t *, const wchar_t *>;
+// The device plugged in (its arrival announced), the store holding only
+// `values` and the driver's log cleared: empty, or what failed.
+std::wstring PlugWithStore(const std::vector<StoredValue> &values = {});
+
+// Waits until a tick of a device watch opens the control device (the
+// driver's count of opens grows by more than the asking ones): right after
+// it, nearly a whole poll period passes before the next tick.
+bool WaitForWatchTick(DWORD milliseconds = HalfPollPeriods(5));
 
 // Posts the notification area's callback for icon 1 with `mouseMessage`.
 void PostCallback(HWND callback, UINT mouseMessage);

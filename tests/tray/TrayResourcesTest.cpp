@@ -10,6 +10,8 @@
 #include "tests/support/IconGroup.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ResourceReader.h"
+#include "tests/support/TrayMenuLayout.h"
+#include "MenuItemChecks.h"
 #include "tests/support/VersionRecord.h"
 
 namespace {
@@ -57,34 +59,10 @@ TEST_CASE("menu 129 holds the pop-up with its resource texts and command ids") {
   REQUIRE(menu != nullptr);
   wchar_t text[64] = {};
   GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
-  CHECK(std::wstring(text) == L"Vocaro");
+  CHECK(std::wstring(text) == testsupport::kTrayMenuTitle);
   HMENU popup = GetSubMenu(menu, 0);
   REQUIRE(popup != nullptr);
-  REQUIRE(GetMenuItemCount(popup) == 5);
-  const UINT ids[] = {32771, 0, 32772, 32773, UINT(-1)};
-  const wchar_t *texts[] = {L"Control Panel", L"", L"Enable Boost", L"Enable Surround",
-                            L"Equalizer"};
-  for (int i = 0; i < 5; ++i) {
-    CAPTURE(i);
-    CHECK(GetMenuItemID(popup, i) == ids[i]);
-    text[0] = 0;
-    GetMenuStringW(popup, i, text, 64, MF_BYPOSITION);
-    CHECK(std::wstring(text) == texts[i]);
-  }
-  CHECK((GetMenuState(popup, 1, MF_BYPOSITION) & MF_SEPARATOR) != 0);
-  // The Equalizer submenu: the curves' commands in the list's order.
-  HMENU curves = GetSubMenu(popup, 4);
-  REQUIRE(curves != nullptr);
-  const wchar_t *curveTexts[] = {L"POP", L"LIVE", L"Rock",  L"Dance", L"Jazz",
-                                 L"Classical", L"Flat", L"Piano", L"Custom"};
-  REQUIRE(GetMenuItemCount(curves) == 9);
-  for (int i = 0; i < 9; ++i) {
-    CAPTURE(i);
-    CHECK(GetMenuItemID(curves, i) == UINT(32774 + i));
-    text[0] = 0;
-    GetMenuStringW(curves, i, text, 64, MF_BYPOSITION);
-    CHECK(std::wstring(text) == curveTexts[i]);
-  }
+  traytest::CheckMenuItems(popup, traytest::MenuTexts::kResource);
   DestroyMenu(menu);
 }
 

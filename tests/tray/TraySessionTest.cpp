@@ -24,15 +24,16 @@ using namespace traytest;
 
 namespace {
 
-// More than two ticks of the watch: time enough for a push that must not come.
-constexpr DWORD kQuietPeriod = 2500;
-
 // The answers of the test's session functions, and what the dialog asked of them.
 volatile DWORD g_processSession = 1;
 volatile DWORD g_consoleSession = 1;
 HWND volatile g_registered = nullptr;
 volatile DWORD g_registeredFlags = 0xFFFFFFFF;
 HWND volatile g_unregistered = nullptr;
+// Registrations that fail (as before Remote Desktop Services have started)
+// before one succeeds, and the calls made.
+volatile LONG g_registerFailures = 0;
+volatile LONG g_registerCalls = 0;
 
 BOOL WINAPI FakeProcessIdToSessionId(DWORD, DWORD *session) {
   *session = g_processSession;
@@ -40,6 +41,12 @@ BOOL WINAPI FakeProcessIdToSessionId(DWORD, DWORD *session) {
 }
 DWORD WINAPI FakeActiveConsoleSessionId() { return g_consoleSession; }
 BOOL WINAPI FakeRegister(HWND window, DWORD flags) {
+  InterlockedIncrement(&g_registerCalls);
+  if (g_registerFailures > 0) {
+    InterlockedDecrement(&g_registerFailures);
+    SetLastError(RPC_S_INVALID_BINDING);
+    return FALSE;
+  }
   g_registered = window;
   g_registeredFlags = flags;
   return TRUE;
@@ -49,9 +56,12 @@ BOOL WINAPI FakeUnregister(HWND window) {
   return TRUE;
 }
 
-SessionFunctions FakeSessions(DWORD processSession, DWORD consoleSession) {
+// `failures`: registrations that fail before one succeeds.
+SessionFunctions FakeSessions(DWORD processSession, DWORD consoleSession, LONG failures = 0) {
   g_processSession = processSession;
   g_consoleSession = consoleSession;
+  g_registerFailures = failures;
+  g_registerCalls = 0;
   g_registered = nullptr;
   g_registeredFlags = 0xFFFFFFFF;
   g_unregistered = nullptr;
@@ -125,9 +135,10 @@ TEST_CASE("outside the console's session the tray shows its icon and pushes only
   const TrayWindows windows = host.Windows();
   REQUIRE(windows.dialog != nullptr);
   REQUIRE(windows.callback != nullptr);
-  CHECK(g_registered == windows.dialog);
+  // The dialog's window exists a moment before its WM_INITDIALOG registers it.
+  CHECK(WaitFor([&] { return g_registered == windows.dialog; }, kQuietPeriod));
   CHECK(g_registeredFlags == kNotifyForThisSession);
-  CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+  CHECK(WaitFor([&] { return IconShown(windows.callback); }, PollPeriods(5)));
   CHECK(NothingMoreSentFor(0, kQuietPeriod));
 
   // The user switches to this session: one push, and no other after it.
@@ -142,14 +153,14 @@ TEST_CASE("outside the console's session the tray shows its icon and pushes only
   g_consoleSession = 3;
   REQUIRE(standin::ClearLog() == L"");
   REQUIRE(standin::Unplug() == L"");
-  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, PollPeriods(5)));
   REQUIRE(standin::Plug() == L"");
-  CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+  CHECK(WaitFor([&] { return IconShown(windows.callback); }, PollPeriods(5)));
   CHECK(NothingMoreSentFor(0, kQuietPeriod));
   // Back to this session with the device absent: nothing to push; at the
   // next appearance it pushes as the console's.
   REQUIRE(standin::Unplug() == L"");
-  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+  CHECK(WaitFor([&] { return !IconShown(windows.callback); }, PollPeriods(5)));
   g_consoleSession = 2;
   REQUIRE(ToConsole(windows.dialog));
   CHECK(NothingMoreSentFor(0, kQuietPeriod));
@@ -182,16 +193,75 @@ TEST_CASE("without the session functions, and with Wine's, the tray pushes at ev
     HostOnThread host(c.sessions);
     const TrayWindows windows = host.Windows();
     REQUIRE(windows.callback != nullptr);
-    CHECK(WaitFor([&] { return IconShown(windows.callback); }, 5000));
+    CHECK(WaitFor([&] { return IconShown(windows.callback); }, PollPeriods(5)));
     std::vector<DriverRequest> log = WaitForPush();
     CAPTURE(Printable(DescribeRequests(log)));
     CHECK(log == kEmptyStorePush);
     REQUIRE(standin::ClearLog() == L"");
     REQUIRE(standin::Unplug() == L"");
-    CHECK(WaitFor([&] { return !IconShown(windows.callback); }, 5000));
+    CHECK(WaitFor([&] { return !IconShown(windows.callback); }, PollPeriods(5)));
     REQUIRE(standin::Plug() == L"");
     log = WaitForPush();
     CHECK(log == kEmptyStorePush);
+    CHECK(host.Close());
+  }
+}
+
+TEST_CASE("a registration that fails at the first logon is tried on each tick until it works") {
+  REQUIRE(standin::Plug() == L"");
+  DeleteStore();
+  HostOnThread host(FakeSessions(1, 1, 2));
+  const TrayWindows windows = host.Windows();
+  REQUIRE(windows.dialog != nullptr);
+  // At the start and on the first tick it fails; the second tick registers.
+  CHECK(WaitFor([] { return g_registerCalls >= 3; }, PollPeriods(2) + kQuietPeriod));
+  CHECK(g_registered == windows.dialog);
+  CHECK(g_registeredFlags == kNotifyForThisSession);
+  // And it is not tried again after that.
+  CHECK_FALSE(WaitFor([] { return g_registerCalls > 3; }, kQuietPeriod));
+  CHECK(g_registerCalls == 3);
+  REQUIRE(host.Close());
+  CHECK(g_unregistered == windows.dialog);
+}
+
+TEST_CASE("a session that comes to the console pushes once, whether its notice or a tick sees it first") {
+  struct Case {
+    const char *what;
+    LONG failures;  // registrations that fail
+    bool notice;    // WTS_CONSOLE_CONNECT sent
+    bool tickFirst; // a tick sees the change before the notice comes
+  };
+  const Case cases[] = {
+      {"every registration failing: the tick alone", 1000000, false, false},
+      {"the notice, then the tick", 0, true, false},
+      {"the tick, then the notice", 0, true, true},
+  };
+  for (const Case &c : cases) {
+    CAPTURE(c.what);
+    REQUIRE(standin::Plug() == L"");
+    DeleteStore();
+    REQUIRE(standin::ClearLog() == L"");
+    HostOnThread host(FakeSessions(2, 1, c.failures));
+    const TrayWindows windows = host.Windows();
+    REQUIRE(windows.dialog != nullptr);
+    CHECK(WaitFor([&] { return IconShown(windows.callback); }, kQuietPeriod));
+    CHECK(NothingMoreSentFor(0, kQuietPeriod));
+
+    if (c.notice && !c.tickFirst) {
+      // The notice right as the session changes: as a rule before the next tick.
+      g_consoleSession = 2;
+      REQUIRE(ToConsole(windows.dialog));
+    } else {
+      g_consoleSession = 2;
+    }
+    std::vector<DriverRequest> log;
+    // Within two ticks.
+    CHECK(WaitFor([&] { return (log = ReadRequests()).size() >= kEmptyStorePush.size(); },
+                  HalfPollPeriods(5)));
+    CAPTURE(Printable(DescribeRequests(log)));
+    CHECK(log == kEmptyStorePush);
+    if (c.notice && c.tickFirst) REQUIRE(ToConsole(windows.dialog));
+    CHECK(NothingMoreSentFor(kEmptyStorePush.size(), kQuietPeriod));
     CHECK(host.Close());
   }
 }

@@ -1,5 +1,5 @@
 // tests/tray/TrayStartupTest.cpp
-// The real VocaroTray with the device present at start: about a second later
+// The real VocaroTray with the device present at start: about a poll period later
 // its icon is in the notification area and the stored settings have been
 // pushed, exactly; the host dialog has hidden itself. With the device absent
 // at start, the icon appears and the push happens when it is plugged in.
