@@ -31,6 +31,13 @@ void StoreSwitches(const wchar_t *enable, const wchar_t *surround) {
   if (surround != nullptr) StoreText(L"Surround", surround);
 }
 
+// Waits for the icon of the started tray and its first push; its callback window.
+HWND IconShownAndPushed(TrayProcess &tray) {
+  REQUIRE(WaitForIcon(tray, true));
+  WaitForPush();
+  return tray.CallbackWindow();
+}
+
 // Opens the menu with the cursor at (x, y); the menu window.
 HWND OpenMenuAt(HWND callback, int x, int y) {
   SetCursorPos(x, y);
@@ -125,9 +132,7 @@ TEST_CASE("Boost Volume and Virtual 3D store the switched state and send three r
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray;
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
-  HWND callback = tray.CallbackWindow();
+  HWND callback = IconShownAndPushed(tray);
 
   struct Case {
     const wchar_t *enable;
@@ -173,9 +178,7 @@ TEST_CASE("with the device absent, Boost is stored and sent with the next push")
   DeleteStore();
   StoreText(L"Enable", L"0");
   TrayProcess tray;
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
-  HWND callback = tray.CallbackWindow();
+  HWND callback = IconShownAndPushed(tray);
 
   REQUIRE(standin::Unplug() == L"");
   REQUIRE(WaitForIcon(tray, false));
@@ -199,9 +202,7 @@ TEST_CASE("a curve from the Equalizer submenu is stored with Boost Volume on and
   REQUIRE(standin::Plug() == L"");
   DeleteStore();
   TrayProcess tray;
-  REQUIRE(WaitForIcon(tray, true));
-  WaitForPush();
-  HWND callback = tray.CallbackWindow();
+  HWND callback = IconShownAndPushed(tray);
   const std::vector<int> rock = {7, 6, 5, 4, 3, 3, 4, 5, 6, 7};
   const std::vector<int> own = {4, 4, 4, 8, 4, 4, 4, 4, 4, 10};
 
