@@ -2,11 +2,12 @@
 #include "tray/DeviceArrival.h"
 #include <cstddef>
 #include <cwctype>
+#include "core/SupportedHeadsets.h"
 
 const GUID kUsbDeviceInterface = {
     0xA5DCBF10, 0x6530, 0x11D2, {0x90, 0x1F, 0x00, 0xC0, 0x4F, 0xB9, 0x51, 0xED}};
 
-const wchar_t *const kHeadsetVidPid[2] = {L"VID_5A17&PID_0B52", L"VID_5A17&PID_0B41"};
+const wchar_t *const kHeadsetVidPid[2] = {VOCARO_HEADSET_VID_PID_1, VOCARO_HEADSET_VID_PID_2};
 
 namespace {
 

@@ -14,7 +14,7 @@
 extern const GUID kUsbDeviceInterface;
 
 // The vendor and product of each supported headset as its device names
-// carry them, "VID_5A17&PID_0B52" and "VID_5A17&PID_0B41".
+// carry them (core/SupportedHeadsets.h).
 extern const wchar_t *const kHeadsetVidPid[2];
 
 struct DeviceNotificationTraits : NullMeansNone<HDEVNOTIFY> {

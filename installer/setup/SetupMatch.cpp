@@ -2,10 +2,11 @@
 #include "installer/setup/SetupMatch.h"
 
 #include <cwchar>
+#include "core/SupportedHeadsets.h"
 
 const wchar_t *const kSupportedHardwareIds[2] = {
-    L"USB\\VID_5A17&PID_0B52&MI_00",
-    L"USB\\VID_5A17&PID_0B41&MI_00",
+    L"USB\\" VOCARO_HEADSET_VID_PID_1 L"&MI_00",
+    L"USB\\" VOCARO_HEADSET_VID_PID_2 L"&MI_00",
 };
 
 bool IsSupportedDevice(const wchar_t *instanceId) {

@@ -194,6 +194,9 @@ std::wstring Plug(Arrival arrival) {
   }
   ServiceHandle opened(OpenServiceW(manager.get(), kServiceName, SERVICE_ALL_ACCESS));
   if (!opened) return Failure(L"OpenServiceW");
+  // The headset's USB device is announced when it is enumerated, before its
+  // function driver loads and makes the control device.
+  if (arrival == Arrival::kAnnounced) AnnounceArrival(HeadsetInterfaceName(0));
   if (!StartServiceW(opened.get(), 0, nullptr)) {
     if (GetLastError() != ERROR_SERVICE_ALREADY_RUNNING) return Failure(L"StartServiceW");
     // Running but vanished (a fail-after test): load the driver again.
@@ -205,7 +208,6 @@ std::wstring Plug(Arrival arrival) {
   }
   if (!WaitFor([] { return DevicePresent(); }, 10000))
     return L"the control device did not appear within 10 s";
-  if (arrival == Arrival::kAnnounced) AnnounceArrival(HeadsetInterfaceName(0));
   return L"";
 }
 

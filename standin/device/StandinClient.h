@@ -31,8 +31,8 @@ void AnnounceArrival(const std::wstring &interfaceName);
 
 // Each returns an empty text on success and says why otherwise.
 std::wstring RegisterHeadsets();
-// RegisterHeadsets, create the service if needed, start it; once the control
-// device is there, the first headset's arrival unless kSilent.
+// RegisterHeadsets, the first headset's arrival unless kSilent, then create
+// the service if needed and start it, and wait for the control device.
 std::wstring Plug(Arrival arrival = Arrival::kAnnounced);
 std::wstring Unplug();   // stop the service; the control device goes away
 std::wstring ClearLog();
