@@ -113,11 +113,15 @@ TEST_CASE("an install whose last step failed, or closed while it works, leaves n
   CHECK(run.exitCode == 1603);
   CHECK_FALSE(ReadUninstallEntry().exists);
   REQUIRE(CreateRunKey());
-  // What the failed install left is removed first; its start entry never came.
-  CHECK(QuietRunDifferences(copy.Command(L"/install /quiet"), L"after-failed.log", 0,
-                            CheckLines(true, true) + UpgradeLine() + L"Installing .... \r\n" +
-                                kStartupEntryAbsentLine + InstallLines()) == L"");
-  CHECK(InstallDifferences(ShippedFolder()) == L"");
+  // What the install left is removed first (its start entry never came), then
+  // the package is installed again.
+  const auto repairsWhatWasLeft = [&copy](const wchar_t *logName) {
+    CHECK(QuietRunDifferences(copy.Command(L"/install /quiet"), logName, 0,
+                              CheckLines(true, true) + UpgradeLine() + L"Installing .... \r\n" +
+                                  kStartupEntryAbsentLine + InstallLines()) == L"");
+    CHECK(InstallDifferences(ShippedFolder()) == L"");
+  };
+  repairsWhatWasLeft(L"after-failed.log");
 
   // A quiet install closed (WM_CLOSE, as taskkill without /f sends it) once
   // its files are out.
@@ -144,11 +148,8 @@ TEST_CASE("an install whose last step failed, or closed while it works, leaves n
   }
   CHECK(EndsWith(LogText(L"closed.log"), ExpectedResultLines(1602)));
   CHECK_FALSE(ReadUninstallEntry().exists);
-  // The files were out: what it left is removed, then installed again.
-  CHECK(QuietRunDifferences(copy.Command(L"/install /quiet"), L"after-closed.log", 0,
-                            CheckLines(true, true) + UpgradeLine() + L"Installing .... \r\n" +
-                                kStartupEntryAbsentLine + InstallLines()) == L"");
-  CHECK(InstallDifferences(ShippedFolder()) == L"");
+  // The files were out: repaired as after the failed step.
+  repairsWhatWasLeft(L"after-closed.log");
 }
 
 TEST_CASE("two runs at once: one does the work, the other ends at once with 1618, changing nothing") {
