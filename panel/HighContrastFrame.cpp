@@ -77,9 +77,7 @@ class Painter {
     if (pen_) gp::GdipDrawLineI(graphics_, pen_.Get(), x1, y1, x2, y2);
   }
   // Text from its top-left corner, or centred in `box` when it has a size.
-  void Text(const wchar_t *text, const wchar_t *face, float points, int style,
-            const Gdiplus::RectF &box) const {
-    GpFontOwner font = CreateSkinFont(face, points, style);
+  void Text(const wchar_t *text, const GpFontOwner &font, const Gdiplus::RectF &box) const {
     if (!font || !text_ || text == nullptr) return;
     GpStringFormatOwner format;
     const bool centred = box.Width > 0 && box.Height > 0;
@@ -93,6 +91,9 @@ class Painter {
   const GpSolidFillOwner &Window() const { return window_; }
   const GpSolidFillOwner &TextBrush() const { return text_; }
   const GpSolidFillOwner &Highlight() const { return highlight_; }
+  const GpFontOwner &StateFont() const { return stateFont_; }
+  const GpFontOwner &PresetFont() const { return presetFont_; }
+  const GpFontOwner &GraphFont() const { return graphFont_; }
 
  private:
   Gdiplus::GpGraphics *graphics_;  // borrowed
@@ -100,6 +101,10 @@ class Painter {
   GpSolidFillOwner text_;
   GpSolidFillOwner highlight_;
   GpPenOwner pen_;
+  // The frame's fixed fonts, made once per frame rather than once per text.
+  GpFontOwner stateFont_ = CreateSkinFont(kStateFace, kStatePoints, Gdiplus::FontStyleBold);
+  GpFontOwner presetFont_ = CreateSkinFont(kListFace, kPresetPoints, Gdiplus::FontStyleBold);
+  GpFontOwner graphFont_ = CreateSkinFont(kListFace, kGraphPoints, Gdiplus::FontStyleRegular);
 };
 
 Gdiplus::RectF At(LONG x, LONG y) {
@@ -108,9 +113,10 @@ Gdiplus::RectF At(LONG x, LONG y) {
 
 void DrawCaption(const Painter &paint, const CAnimLabel *label) {
   if (label == nullptr) return;
-  paint.Text(label->GetText().c_str(), label->GetFace().c_str(),
-             static_cast<float>(label->GetPoints()), Gdiplus::FontStyleRegular,
-             At(label->GetX(), label->GetY()));
+  const GpFontOwner font = CreateSkinFont(label->GetFace().c_str(),
+                                         static_cast<float>(label->GetPoints()),
+                                         Gdiplus::FontStyleRegular);
+  paint.Text(label->GetText().c_str(), font, At(label->GetX(), label->GetY()));
 }
 
 void DrawSwitch(const Painter &paint, const CAnimToggle &toggle, const CAnimLabel *caption) {
@@ -119,7 +125,7 @@ void DrawSwitch(const Painter &paint, const CAnimToggle &toggle, const CAnimLabe
   paint.Frame(box.left, box.top, box.right - box.left, box.bottom - box.top);
   const RECT slot = StateWordRect(toggle, caption);
   const std::wstring word = AccessLabel(toggle.GetState() == 1 ? ALBL_ON : ALBL_OFF);
-  paint.Text(word.c_str(), kStateFace, kStatePoints, Gdiplus::FontStyleBold,
+  paint.Text(word.c_str(), paint.StateFont(),
              Gdiplus::RectF(static_cast<float>(slot.left), static_cast<float>(slot.top),
                             static_cast<float>(slot.right - slot.left),
                             static_cast<float>(slot.bottom - slot.top)));
@@ -141,8 +147,7 @@ void DrawPresetList(const Painter &paint, const CAnimEqualizer &list) {
     if (static_cast<int32_t>(i) == list.GetSelected())
       paint.Fill(paint.TextBrush(), x + kMarkInset, y + kMarkInset, box - 2 * kMarkInset,
                  box - 2 * kMarkInset);
-    paint.Text(presets[i].name.c_str(), kListFace, kPresetPoints, Gdiplus::FontStyleBold,
-               At(x + box + mm.m, y));
+    paint.Text(presets[i].name.c_str(), paint.PresetFont(), At(x + box + mm.m, y));
   }
 }
 
@@ -163,17 +168,16 @@ void DrawGraph(const Painter &paint, const CAnimEqualizer &graph) {
     if (i + 1 < kBandCount) paint.Line(x, top + mm.yoff, x, top + mm.yoff + mm.B - 1);
     const wchar_t *label = GraphBandLabel(i);
     if (label != nullptr)
-      paint.Text(label, kListFace, kGraphPoints, Gdiplus::FontStyleRegular,
-                 At(x, top + mm.H - 16));
+      paint.Text(label, paint.GraphFont(), At(x, top + mm.H - 16));
   }
   const LONG zeroY = top + mm.yoff + mm.B / 2 - 1;
   paint.Line(left, zeroY, left + mm.W - 1, zeroY);
   for (int32_t j = 0; j < kScaleLines; ++j) {
     const LONG y = top + (j + 1) * mm.rowH + mm.yoff;
     paint.Line(left, y, left + mm.W - 1, y);
-    if (j == 0) paint.Text(L"+6", kListFace, kGraphPoints, Gdiplus::FontStyleRegular, At(left + 4, y - mm.rowH));
-    if (j == 6) paint.Text(L"0", kListFace, kGraphPoints, Gdiplus::FontStyleRegular, At(left + 4, y - mm.rowH));
-    if (j == 11) paint.Text(L"-6", kListFace, kGraphPoints, Gdiplus::FontStyleRegular, At(left + 4, y));
+    if (j == 0) paint.Text(L"+6", paint.GraphFont(), At(left + 4, y - mm.rowH));
+    if (j == 6) paint.Text(L"0", paint.GraphFont(), At(left + 4, y - mm.rowH));
+    if (j == 11) paint.Text(L"-6", paint.GraphFont(), At(left + 4, y));
   }
 }
 
