@@ -2,13 +2,11 @@
 #include "installer/deployment/DeploymentDialog.h"
 
 #include "framework/MessageBoxes.h"
-#include <shlwapi.h>
 #include <initializer_list>
 #include "installer/deployment/DeploymentSteps.h"
 #include "installer/deployment/InstallDecision.h"
 #include "installer/deployment/InstalledPackage.h"
 #include "installer/files/PackageExtractor.h"
-#include "installer/system/DebugTrace.h"
 #include "installer/deployment/UninstallEntry.h"
 #include "installer/setup/DeviceRescan.h"
 #include "installer/system/DebugTrace.h"
@@ -98,12 +96,8 @@ void DeploymentDialog::OnStepSucceeded(int number) {
     if (!path->empty()) pending_.push_back(*path);
   if (action_ == InstallerAction::Interactive) return;
   // A folder still there waits for the restart, unless the copy's wait has it already.
-  wchar_t folder[MAX_PATH];
-  lstrcpynW(folder, Layout().installFolder, MAX_PATH);
-  PathRemoveBackslashW(folder);
   const size_t before = pending_.size();
-  if (lstrcmpiW(selfRemoval_.pendingFolder.c_str(), folder) != 0 &&
-      !MarkInstallFolderLeft(Layout(), pending_))
+  if (!MarkInstallFolderLeft(Layout(), pending_))
     DebugTrace(L"the install folder can neither be removed nor marked for the restart");
   if (pending_.size() > before) leftForRestart_ = true;
 }

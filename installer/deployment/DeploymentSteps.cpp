@@ -64,6 +64,8 @@ bool MarkInstallFolderLeft(const PackageLayout &layout, std::vector<std::wstring
   wchar_t folder[MAX_PATH];
   lstrcpynW(folder, layout.installFolder, MAX_PATH);
   PathRemoveBackslashW(folder);
+  for (const std::wstring &path : pending)
+    if (lstrcmpiW(path.c_str(), folder) == 0) return true;
   if (!folder[0] || !PathFileExistsW(folder) || RemoveDirectoryW(folder)) return true;
   return DeleteAtRestart(folder, pending);
 }

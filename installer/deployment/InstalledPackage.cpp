@@ -15,11 +15,10 @@
 
 namespace {
 
-// A REG_SZ value of a key of HKEY_LOCAL_MACHINE, whatever its length; false
-// when it is missing or of another type.
-bool ReadMachineText(const wchar_t *keyPath, const wchar_t *name, std::wstring &text) {
+// A REG_SZ value of an open key, whatever its length; false when the key is
+// not open or the value is missing or of another type.
+bool ReadKeyText(const RegKeyHandle &key, const wchar_t *name, std::wstring &text) {
   text.clear();
-  const RegKeyHandle key = OpenRegKey(HKEY_LOCAL_MACHINE, keyPath, KEY_QUERY_VALUE);
   if (!key) return false;
   DWORD type = 0, bytes = 0;
   if (RegQueryValueExW(key.Get(), name, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS ||
@@ -53,10 +52,9 @@ int NotePackageInf(void *owner, int, SetupItemKind kind, const SetupItem &item) 
 }  // namespace
 
 bool ReadInstalledVersion(std::wstring &version) {
-  version.clear();
-  if (!OpenRegKey(HKEY_LOCAL_MACHINE, kUninstallKeyPath, KEY_QUERY_VALUE)) return false;
-  ReadMachineText(kUninstallKeyPath, L"DisplayVersion", version);
-  return true;
+  const RegKeyHandle key = OpenRegKey(HKEY_LOCAL_MACHINE, kUninstallKeyPath, KEY_QUERY_VALUE);
+  ReadKeyText(key, L"DisplayVersion", version);
+  return key.Valid();
 }
 
 bool StartupEntryPresent() {
@@ -85,7 +83,8 @@ std::vector<std::wstring> MissingParts(const PackageLayout &layout) {
     missing.push_back(L"the installer copy");
   std::wstring command;
   wchar_t quoted[MAX_PATH + 2];
-  if (!ReadMachineText(kRunKeyPath, kStartupValueName, command) ||
+  if (!ReadKeyText(OpenRegKey(HKEY_LOCAL_MACHINE, kRunKeyPath, KEY_QUERY_VALUE),
+                   kStartupValueName, command) ||
       !FormatWide(quoted, MAX_PATH + 2, L"\"%ls\"", layout.trayPath) ||
       lstrcmpiW(command.c_str(), quoted) != 0)
     missing.push_back(L"the start entry");
